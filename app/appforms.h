@@ -1,0 +1,42 @@
+#pragma once
+
+#include "forms.h"
+
+#include <functional>
+#include <memory>
+
+// The program's one owner of windows. Each window is made on first use, hidden, and kept until
+// the owner goes; the process normally ends through the exit sequence before that.
+class AppForms final : public Forms
+{
+public:
+    // endProcess ends the process; tests pass one that only records the call.
+    explicit AppForms(std::function<void()> endProcess = EndProcessAtOnce);
+    ~AppForms() override;
+
+    frmshitsudo &mainWindow() override;
+    frmshitsudo2 &compactWindow() override;
+    frmshitsudokei &hygrometerDialog() override;
+    frmteisuu &constantsDialog() override;
+    frmver &versionDialog() override;
+    frmhelp &helpWindow() override;
+
+    void showDialog(Dialog dialog) override;
+    void setVersionText(const QString &text) override;
+    void loadCalculationSettings() override;
+    void helpCommand() override;
+    void endProcess() override;
+
+    // Exits with status 0 without running any close handler or destructor.
+    static void EndProcessAtOnce();
+
+private:
+    std::function<void()> endProcess_;
+    // Declared in the order they are destroyed last to first: dialogs go before the windows.
+    std::unique_ptr<frmshitsudo> main_;
+    std::unique_ptr<frmshitsudo2> compact_;
+    std::unique_ptr<frmshitsudokei> hygrometer_;
+    std::unique_ptr<frmteisuu> constants_;
+    std::unique_ptr<frmver> version_;
+    std::unique_ptr<frmhelp> help_;
+};

@@ -1,0 +1,17 @@
+#include "appforms.h"
+#include "frmshitsudo.h"
+#include "platform.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    if (!PreparePlatform())
+        return 1;
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Wetra"));
+    QCoreApplication::setApplicationName(QStringLiteral("Wetra"));
+    AppForms forms;
+    forms.mainWindow().Form_Load();
+    return app.exec();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The lenient parse through which every number is read from a control. Blanks, tabs, line
+// feeds and ideographic spaces are dropped wherever they stand; then the longest leading
+// decimal number is read (sign, digits with one point, exponent E), full-width forms included.
+// Text that does not begin with a number reads as 0. A number beyond the double range throws
+// CalcFault (overflow); one too small for it reads as 0.
+double NumberFromText(QStringView text);
+
+// The shortest text that gives x to 15 significant digits: "63.3", "100", "-19.8", "0.5";
+// exponent form ("1.5E+20", "1E-07") outside 1E-05 <= |x| < 1E+15. Never "-0". A non-finite
+// x throws CalcFault.
+QString TextFromNumber(double x);

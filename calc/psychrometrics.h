@@ -1,0 +1,27 @@
+#pragma once
+
+// The psychrometer formula and the saturation pressure it is built on. Every function either
+// returns a finite double or throws CalcFault; the order of operations is part of the result,
+// down to the last bit, so keep it as written.
+
+// Base-10 logarithm as ln x / ln 10 (a library log10 can differ in the last bit).
+double LOG10(double x);
+
+// Decimal rounding floor(x * 10^n + 0.5) / 10^n: halves go towards plus infinity.
+double Round(double x, int n);
+
+// The intermediate values of SaturationPressure, in the order they are formed.
+struct SaturationSteps
+{
+    double T, r, a, b, q, c, d, s, powerOfS, squareTerm, result;
+};
+
+SaturationSteps SaturationPressureSteps(double t);
+
+// Saturation pressure over water in millibars at t degrees Celsius.
+double SaturationPressure(double t);
+
+// Relative humidity in percent from the dry-bulb and wet-bulb temperatures (degrees Celsius),
+// the psychrometer constant K (per degree) and the air pressure p (millibars). Nothing is
+// clamped: a wet bulb above the dry bulb gives more than 100.
+double RelativeHumidity(double dry, double wet, double K, double p);

@@ -1,0 +1,8 @@
+#include "frmhelp.h"
+
+#include "forms.h"
+
+frmhelp::frmhelp(Forms &forms) : forms_(forms)
+{
+    setObjectName(QStringLiteral("frmhelp"));
+}

@@ -1,0 +1,8 @@
+#include "helpcommand.h"
+
+#include "forms.h"
+
+void HelpCommand(Forms &forms)
+{
+    (void)forms;
+}

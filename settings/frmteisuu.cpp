@@ -1,0 +1,8 @@
+#include "frmteisuu.h"
+
+#include "forms.h"
+
+frmteisuu::frmteisuu(Forms &forms) : forms_(forms)
+{
+    setObjectName(QStringLiteral("frmteisuu"));
+}

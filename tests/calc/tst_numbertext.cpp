@@ -1,0 +1,149 @@
+#include "calcfault.h"
+#include "numbertext.h"
+
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QTest>
+#include <clocale>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+class TestNumberText : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // A decimal comma in the user's locale must change nothing.
+        QLocale::setDefault(QLocale(QLocale::German));
+        std::setlocale(LC_ALL, "de_DE.UTF-8");
+    }
+
+    void numberFromText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("whole number") << "25" << 25.0;
+        QTest::newRow("negative") << "-3" << -3.0;
+        QTest::newRow("plus sign") << "+7" << 7.0;
+        QTest::newRow("exponent") << "1e2" << 100.0;
+        QTest::newRow("capital exponent with sign") << "1.5E-1" << 0.15;
+        QTest::newRow("fraction") << "0.5" << 0.5;
+        QTest::newRow("no digit before the point") << ".5" << 0.5;
+        QTest::newRow("point at the end") << "5." << 5.0;
+        QTest::newRow("empty text") << "" << 0.0;
+        QTest::newRow("comma ends the number") << "1,5" << 1.0;
+        QTest::newRow("blanks inside are dropped") << " 2 5" << 25.0;
+        QTest::newRow("tab and line feed dropped") << "\t1\n2" << 12.0;
+        QTest::newRow("unit after the number") << "25.5℃" << 25.5;
+        QTest::newRow("letters") << "abc" << 0.0;
+        QTest::newRow("sign alone") << "-" << 0.0;
+        QTest::newRow("point alone") << "." << 0.0;
+        QTest::newRow("second point ends the number") << "1.2.3" << 1.2;
+        QTest::newRow("exponent letter without digits") << "1e" << 1.0;
+        QTest::newRow("exponent sign without digits") << "2e+" << 2.0;
+        QTest::newRow("blanks between sign and digits") << "- 4" << -4.0;
+        QTest::newRow("carriage return ends the number") << "1\r2" << 1.0;
+        QTest::newRow("full-width digits and point") << "２５．５" << 25.5;
+        QTest::newRow("full-width minus") << "－３" << -3.0;
+        QTest::newRow("full-width plus and exponent") << "＋１Ｅ２" << 100.0;
+        QTest::newRow("full-width lower-case exponent") << "１ｅ－１" << 0.1;
+        QTest::newRow("ideographic space dropped") << "\u3000２\u30005" << 25.0;
+        QTest::newRow("too small for a double") << "1e-999" << 0.0;
+        QTest::newRow("many digits") << QString(400, '1').prepend("0.") << 0.11111111111111111;
+    }
+    void numberFromText()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        QCOMPARE(NumberFromText(text), expected);
+    }
+
+    void numberBeyondTheDoubleRangeFaults_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("exponent") << "1e999";
+        QTest::newRow("negative") << "-2e400";
+        QTest::newRow("many digits") << QString(400, '9');
+        QTest::newRow("huge exponent") << "1e99999999999999999999";
+        QTest::newRow("fraction digits and exponent") << "0.01e311";
+    }
+    void numberBeyondTheDoubleRangeFaults()
+    {
+        QFETCH(QString, text);
+        try {
+            NumberFromText(text);
+            QFAIL("no fault signalled");
+        } catch (const CalcFault &fault) {
+            QCOMPARE(fault.kind(), CalcFault::Kind::Overflow);
+        }
+    }
+
+    void largestDoubleStillReads()
+    {
+        QCOMPARE(NumberFromText(u"1.7976931348623157e308"), std::numeric_limits<double>::max());
+        QCOMPARE(NumberFromText(u"0.00001e-310"), 1e-315);
+    }
+
+    void textFromNumber_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one decimal") << 63.3 << "63.3";
+        QTest::newRow("whole number") << 100.0 << "100";
+        QTest::newRow("negative") << -19.8 << "-19.8";
+        QTest::newRow("below one") << 0.5 << "0.5";
+        QTest::newRow("15 significant digits") << 63.282490071972205 << "63.2824900719722";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("small fixed") << 0.00012 << "0.00012";
+        QTest::newRow("smallest fixed") << 1e-5 << "0.00001";
+        QTest::newRow("below fixed") << 1.5e-6 << "1.5E-06";
+        QTest::newRow("largest fixed") << 999999999999999.0 << "999999999999999";
+        QTest::newRow("above fixed") << 1e15 << "1E+15";
+        QTest::newRow("rounding carries into the exponent") << 9.999999999999999e14 << "1E+15";
+        QTest::newRow("large exponent") << -1.5e300 << "-1.5E+300";
+        QTest::newRow("tiny exponent") << 2.5e-300 << "2.5E-300";
+        QTest::newRow("whole with zeros") << 120000.0 << "120000";
+        QTest::newRow("rounds to 15 digits") << 0.1 + 0.2 << "0.3";
+    }
+    void textFromNumber()
+    {
+        QFETCH(double, x);
+        QFETCH(QString, expected);
+        QCOMPARE(TextFromNumber(x), expected);
+    }
+
+    void textFromNumberRejectsNonFinite()
+    {
+        QVERIFY_THROWS_EXCEPTION(CalcFault,
+                                 TextFromNumber(std::numeric_limits<double>::infinity()));
+        QVERIFY_THROWS_EXCEPTION(CalcFault,
+                                 TextFromNumber(std::numeric_limits<double>::quiet_NaN()));
+    }
+
+    // The text of any finite double reads back as the same number to 15 significant digits.
+    void roundTripKeeps15Digits()
+    {
+        QRandomGenerator random(20261220);
+        for (int i = 0; i < 20000; ++i) {
+            double x;
+            do {
+                const quint64 bits = random.generate64();
+                std::memcpy(&x, &bits, sizeof x);
+            } while (!std::isfinite(x));
+            const QString text = TextFromNumber(x);
+            const double back = NumberFromText(text);
+            // Within half a unit of the 15th digit, and written again as the same text.
+            if (std::abs(back - x) > 5.5e-15 * std::abs(x) || TextFromNumber(back) != text)
+                QFAIL(qPrintable(QStringLiteral("%1 -> %2 -> %3")
+                                     .arg(QString::number(x, 'g', 17), text,
+                                          QString::number(back, 'g', 17))));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestNumberText)
+#include "tst_numbertext.moc"

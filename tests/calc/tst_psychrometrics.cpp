@@ -1,0 +1,188 @@
+#include "calcfault.h"
+#include "numbertext.h"
+#include "psychrometrics.h"
+
+#include <QTest>
+#include <cmath>
+
+// The reference figures of the formulas: intermediates to 12 significant digits, humidities to
+// 15 (their result text). Every digit given must match.
+class TestPsychrometrics : public QObject
+{
+    Q_OBJECT
+
+private:
+    // x written with as many significant digits as the reference figure has, so that a
+    // comparison checks every digit the reference gives and no more.
+    static QString ToDigitsOf(double x, const QString &reference)
+    {
+        int digits = 0;
+        bool leading = true;
+        for (QChar c : reference) {
+            if (!c.isDigit())
+                continue;
+            if (leading && c == '0')
+                continue;
+            leading = false;
+            ++digits;
+        }
+        return QString::number(x, 'g', digits);
+    }
+
+private Q_SLOTS:
+    void workedExampleSteps_data()
+    {
+        QTest::addColumn<double>("t");
+        QTest::addColumn<QStringList>("steps");
+        // T, r, a, b, q, c, d, s, 10^s, 0.00014 t^2, saturation pressure
+        QTest::newRow("wet bulb 20")
+            << 20.0 << QStringList{"293.16",         "1.27288852504",   "-2.1566325556",
+                                   "0.526894370542", "-0.999589512089", "-0.00812946158392",
+                                   "3.00571489795",  "1.36784725131",   "23.3263749004",
+                                   "0.056",          "23.3823749004"};
+        QTest::newRow("dry bulb 25")
+            << 25.0 << QStringList{"298.16",         "1.25154279581",   "-1.98793768446",
+                                   "0.489964798677", "-0.999596395774", "-0.00812951756755",
+                                   "3.00571489795",  "1.49961249459",   "31.5945733153",
+                                   "0.0875",         "31.6820733153"};
+    }
+    void workedExampleSteps()
+    {
+        QFETCH(double, t);
+        QFETCH(QStringList, steps);
+        const SaturationSteps s = SaturationPressureSteps(t);
+        const double actual[] = {s.T, s.r, s.a,        s.b,          s.q,     s.c,
+                                 s.d, s.s, s.powerOfS, s.squareTerm, s.result};
+        const char *names[] = {"T", "r", "a", "b", "q", "c", "d", "s", "10^s", "t2", "result"};
+        for (int i = 0; i < 11; ++i)
+            QCOMPARE(QString(QLatin1String(names[i]) + ' ' + ToDigitsOf(actual[i], steps[i])),
+                     QString(QLatin1String(names[i]) + ' ' + steps[i]));
+        QCOMPARE(s.result, SaturationPressure(t));
+    }
+
+    void steamPointLogarithm()
+    {
+        QCOMPARE(ToDigitsOf(LOG10(1013.246), "3.00571489794903"), "3.00571489794903");
+    }
+
+    void saturationPressure_data()
+    {
+        QTest::addColumn<double>("t");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("0 C") << 0.0 << "6.10394997217";
+        QTest::newRow("10 C") << 10.0 << "12.2706610023";
+        QTest::newRow("20 C") << 20.0 << "23.3823749004";
+        QTest::newRow("25 C") << 25.0 << "31.6820733153";
+        QTest::newRow("30 C") << 30.0 << "42.4344739622";
+        QTest::newRow("-2 C") << -2.0 << "5.27320632675";
+    }
+    void saturationPressure()
+    {
+        QFETCH(double, t);
+        QFETCH(QString, expected);
+        QCOMPARE(ToDigitsOf(SaturationPressure(t), expected), expected);
+    }
+
+    void relativeHumidity_data()
+    {
+        QTest::addColumn<double>("dry");
+        QTest::addColumn<double>("wet");
+        QTest::addColumn<double>("K");
+        QTest::addColumn<double>("p");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("worked example") << 25.0 << 20.0 << 0.000662 << 1007.0 << "63.2824900719722";
+        QTest::newRow("household constant")
+            << 25.0 << 20.0 << 0.0008 << 1007.0 << "61.0893570876374";
+        QTest::newRow("constant 0") << 25.0 << 20.0 << 0.0 << 1007.0 << "73.8031714895784";
+        QTest::newRow("pressure 0") << 25.0 << 20.0 << 0.000662 << 0.0 << "73.8031714895784";
+        QTest::newRow("30 and 25") << 30.0 << 25.0 << 0.000662 << 1007.0 << "66.8063031500438";
+        QTest::newRow("10 and 8") << 10.0 << 8.0 << 0.000662 << 1007.0 << "76.4840581344412";
+        QTest::newRow("0 and -2") << 0.0 << -2.0 << 0.000662 << 1007.0 << "64.5473561335016";
+        QTest::newRow("equal temperatures") << 20.0 << 20.0 << 0.000662 << 1007.0 << "100";
+        QTest::newRow("wet above dry") << 20.0 << 25.0 << 0.000662 << 1007.0 << "149.750585492403";
+        QTest::newRow("large depression")
+            << 40.0 << 5.0 << 0.000662 << 1007.0 << "-19.8319639187536";
+    }
+    void relativeHumidity()
+    {
+        QFETCH(double, dry);
+        QFETCH(double, wet);
+        QFETCH(double, K);
+        QFETCH(double, p);
+        QFETCH(QString, text);
+        QCOMPARE(TextFromNumber(RelativeHumidity(dry, wet, K, p)), text);
+    }
+
+    void equalTemperaturesGiveExactlyHundred()
+    {
+        QCOMPARE(RelativeHumidity(-10.0, -10.0, 0.000662, 1007.0), 100.0);
+    }
+
+    void round_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("half up") << 2.25 << 2.3;
+        QTest::newRow("negative half towards plus infinity") << -2.25 << -2.2;
+        QTest::newRow("negative below half") << -2.26 << -2.3;
+        QTest::newRow("carries to a whole number") << 99.95 << 100.0;
+        QTest::newRow("small negative to zero") << -0.05 << 0.0;
+        QTest::newRow("worked example") << 63.2824900719722 << 63.3;
+    }
+    void round()
+    {
+        QFETCH(double, x);
+        QFETCH(double, expected);
+        QCOMPARE(Round(x, 1), expected);
+    }
+
+    void roundOfSmallNegativeShowsAsZero()
+    {
+        QCOMPARE(TextFromNumber(Round(-0.05, 1)), QStringLiteral("0"));
+    }
+
+    void faults_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<double>("argument");
+        QTest::addColumn<int>("kind");
+        const int div = int(CalcFault::Kind::DivisionByZero);
+        const int inv = int(CalcFault::Kind::InvalidArgument);
+        const int ovf = int(CalcFault::Kind::Overflow);
+        QTest::newRow("saturation at absolute zero") << 0 << -273.16 << div;
+        QTest::newRow("saturation below absolute zero") << 0 << -300.0 << inv;
+        QTest::newRow("saturation of a huge temperature") << 0 << 1e155 << ovf;
+        QTest::newRow("log of zero") << 1 << 0.0 << inv;
+        QTest::newRow("log of a negative number") << 1 << -1.0 << inv;
+        QTest::newRow("humidity with an overflowing K p") << 2 << 1e200 << ovf;
+        QTest::newRow("round beyond the double range") << 3 << 1.7e308 << ovf;
+    }
+    void faults()
+    {
+        QFETCH(int, which);
+        QFETCH(double, argument);
+        QFETCH(int, kind);
+        try {
+            switch (which) {
+            case 0:
+                SaturationPressure(argument);
+                break;
+            case 1:
+                LOG10(argument);
+                break;
+            case 2:
+                RelativeHumidity(25.0, 20.0, argument, argument);
+                break;
+            case 3:
+                Round(argument, 1);
+                break;
+            }
+            QFAIL("no fault signalled");
+        } catch (const CalcFault &fault) {
+            QCOMPARE(int(fault.kind()), kind);
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPsychrometrics)
+#include "tst_psychrometrics.moc"

@@ -1,0 +1,80 @@
+#include "resulttext.h"
+
+#include <QTest>
+
+// One window's half of a tick: from the four texts to what the result label shows.
+class TestResultText : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void resultText_data()
+    {
+        QTest::addColumn<QString>("dry");
+        QTest::addColumn<QString>("wet");
+        QTest::addColumn<QString>("pressure");
+        QTest::addColumn<QString>("constant");
+        QTest::addColumn<QString>("expected");
+        const QString p = "1007", K = "0.000662";
+        QTest::newRow("worked example") << "25"
+                                        << "20" << p << K << "63.3";
+        QTest::newRow("household constant") << "25"
+                                            << "20" << p << "0.0008"
+                                            << "61.1";
+        QTest::newRow("constant 0") << "25"
+                                    << "20" << p << "0"
+                                    << "73.8";
+        QTest::newRow("equal temperatures") << "20"
+                                            << "20" << p << K << "100";
+        QTest::newRow("blanks read as 0 and 0") << " "
+                                                << " " << p << K << "100";
+        QTest::newRow("letters read as 0") << "abc"
+                                           << "0" << p << K << "100";
+        QTest::newRow("wet above dry") << "20"
+                                       << "25" << p << K << "149.8";
+        QTest::newRow("large depression") << "40"
+                                          << "5" << p << K << "-19.8";
+        QTest::newRow("30 and 25") << "30"
+                                   << "25" << p << K << "66.8";
+        QTest::newRow("10 and 8") << "10"
+                                  << "8" << p << K << "76.5";
+        QTest::newRow("0 and -2") << "0"
+                                  << "-2" << p << K << "64.5";
+        QTest::newRow("empty dry bulb") << ""
+                                        << "20" << p << K << "";
+        QTest::newRow("empty wet bulb") << "25"
+                                        << "" << p << K << "";
+        QTest::newRow("constant of letters reads as 0") << "25"
+                                                        << "20" << p << "abc"
+                                                        << "73.8";
+        QTest::newRow("empty constant reads as 0") << "25"
+                                                   << "20" << p << ""
+                                                   << "73.8";
+        QTest::newRow("full-width input") << "２５"
+                                          << "２０" << p << K << "63.3";
+        QTest::newRow("absolute zero faults") << "25"
+                                              << "-273.16" << p << K << FaultNotice();
+        QTest::newRow("below absolute zero faults") << "-300"
+                                                    << "20" << p << K << FaultNotice();
+        QTest::newRow("beyond the double range") << "1e999"
+                                                 << "20" << p << K << FaultNotice();
+        QTest::newRow("overflowing product") << "1e308"
+                                             << "-1e308" << p << K << FaultNotice();
+        QTest::newRow("huge pressure") << "25"
+                                       << "20"
+                                       << "1e308"
+                                       << "1e308" << FaultNotice();
+    }
+    void resultText()
+    {
+        QFETCH(QString, dry);
+        QFETCH(QString, wet);
+        QFETCH(QString, pressure);
+        QFETCH(QString, constant);
+        QFETCH(QString, expected);
+        QCOMPARE(ResultText(dry, wet, pressure, constant), expected);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestResultText)
+#include "tst_resulttext.moc"

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "module1.h"
+
+#include <QString>
+
+class frmshitsudo;
+class frmshitsudo2;
+class frmshitsudokei;
+class frmteisuu;
+class frmver;
+class frmhelp;
+
+// The owner of every window. Each window is created hidden the first time it is asked for and
+// then lives until the program ends; hiding never discards it. Windows reach one another only
+// through here, together with the shared flags and setting strings.
+class Forms
+{
+public:
+    enum class Dialog
+    {
+        Hygrometer,
+        Constants,
+        Version
+    };
+
+    virtual ~Forms() = default;
+
+    Module1 &module1() { return module1_; }
+
+    virtual frmshitsudo &mainWindow() = 0;
+    virtual frmshitsudo2 &compactWindow() = 0;
+    virtual frmshitsudokei &hygrometerDialog() = 0;
+    virtual frmteisuu &constantsDialog() = 0;
+    virtual frmver &versionDialog() = 0;
+    virtual frmhelp &helpWindow() = 0;
+
+    // Shows a dialog modeless and without an owner; one already on screen comes to the front.
+    virtual void showDialog(Dialog dialog) = 0;
+
+    // The steps of start-up and of the help menu whose windows live outside the main window.
+    virtual void setVersionText(const QString &text) = 0;
+    virtual void loadCalculationSettings() = 0;
+    virtual void helpCommand() = 0;
+
+    // Ends the process at once with status 0: no window is asked to close, nothing else runs.
+    virtual void endProcess() = 0;
+
+private:
+    Module1 module1_;
+};

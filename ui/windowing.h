@@ -1,0 +1,17 @@
+#pragma once
+
+class QWidget;
+
+// Keeps a top-level window above ordinary windows (on) or returns it to the normal stacking
+// order (off), without moving or resizing it; shows it when it was hidden.
+void SetTopmost(QWidget &window, bool on);
+
+// Shows a window modeless; a window already on screen comes to the front.
+void ShowModeless(QWidget &window);
+
+class QLabel;
+class QString;
+
+// Puts a new result into a result label; an unchanged text is left alone, so that a tick that
+// changes nothing repaints nothing.
+void ShowResult(QLabel &label, const QString &text);
