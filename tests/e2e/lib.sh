@@ -1,0 +1,121 @@
+# Shared helpers of the end-to-end tests: a private X display with a window manager, the
+# program started with a private home and working directory, and ways to find its windows and
+# read their state as the window manager sees it. Source it from a test script run by CTest.
+#
+#   e2e_start_display              Xvfb + openbox; exports DISPLAY
+#   e2e_start_program [ARGS...]    starts $WETRA_BIN in $E2E_WORK; sets E2E_PID
+#   e2e_wait_window TITLE [SECS]   prints the id of the mapped window titled exactly TITLE
+#   e2e_no_window TITLE            fails when a mapped window is titled TITLE
+#   e2e_client_geometry ID         prints "X Y WIDTH HEIGHT" of the window's client area
+#   e2e_is_above ID                succeeds when _NET_WM_STATE holds _NET_WM_STATE_ABOVE
+#   e2e_click ID DX DY             clicks at DX,DY inside the window's client area
+#   e2e_wait_exit [SECS]           waits for the program; sets E2E_STATUS to its exit status
+#   e2e_fail MESSAGE               reports and stops the test
+
+set -euo pipefail
+
+: "${WETRA_BIN:?WETRA_BIN must name the program to test}"
+E2E_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/wetra-e2e.XXXXXX")
+export E2E_HOME="$E2E_ROOT/home" E2E_WORK="$E2E_ROOT/work"
+mkdir -p "$E2E_HOME/.config" "$E2E_WORK"
+E2E_PIDS=()
+E2E_PID=
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$E2E_ROOT"
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
+        import -window root "${TMPDIR:-/tmp}/wetra-e2e-failure.png" 2>/dev/null &&
+            echo "screen saved in ${TMPDIR:-/tmp}/wetra-e2e-failure.png" >&2
+    fi
+    exit 1
+}
+
+e2e_start_display() {
+    local fifo="$E2E_ROOT/displayfd" display
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    E2E_PIDS+=("$!")
+    read -r -t 20 display <"$fifo" || e2e_fail "Xvfb did not start"
+    export DISPLAY=":$display"
+    openbox >/dev/null 2>&1 &
+    E2E_PIDS+=("$!")
+    local i
+    for i in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    e2e_fail "openbox did not come up"
+}
+
+e2e_start_program() {
+    (cd "$E2E_WORK" && HOME="$E2E_HOME" XDG_CONFIG_HOME="$E2E_HOME/.config" \
+        QT_QPA_PLATFORM=xcb exec "$WETRA_BIN" "$@") >"$E2E_ROOT/program.log" 2>&1 &
+    E2E_PID=$!
+    E2E_PIDS+=("$E2E_PID")
+}
+
+# Every mapped top-level window whose title is exactly $1.
+e2e_find_windows() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && echo "$id"
+    done
+    return 0
+}
+
+e2e_wait_window() {
+    local title=$1 seconds=${2:-10} id i
+    for i in $(seq $((seconds * 10))); do
+        id=$(e2e_find_windows "$title" | head -n 1)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    e2e_fail "no window titled '$title' within $seconds s"
+}
+
+e2e_no_window() {
+    [ -z "$(e2e_find_windows "$1")" ] || e2e_fail "a window titled '$1' is on screen"
+}
+
+e2e_client_geometry() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
+        END { print x, y, w, h }'
+}
+
+e2e_is_above() {
+    xprop -id "$1" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE'
+}
+
+e2e_click() {
+    local x y _
+    read -r x y _ < <(e2e_client_geometry "$1")
+    xdotool mousemove --sync $((x + $2)) $((y + $3)) click 1
+}
+
+e2e_wait_exit() {
+    local seconds=${1:-10} i
+    for i in $(seq $((seconds * 10))); do
+        if ! kill -0 "$E2E_PID" 2>/dev/null; then
+            E2E_STATUS=0
+            wait "$E2E_PID" || E2E_STATUS=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+    e2e_fail "the program did not end within $seconds s"
+}

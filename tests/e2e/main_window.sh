@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The built program on a real X server: the main window comes up at its design position,
+# always-on-top toggles through the menu without moving the window, and Escape ends the
+# program with status 0.
+source "$(dirname "$0")/lib.sh"
+
+e2e_start_display
+e2e_start_program
+main=$(e2e_wait_window "湿度計算 ( Wetra )")
+
+# The client area stands 435 twips (29 px) from the left and 1005 twips (67 px) from the top.
+read -r x y w h < <(e2e_client_geometry "$main")
+[ "$x $y" = "29 67" ] || e2e_fail "main window at $x,$y, expected 29,67"
+e2e_is_above "$main" && e2e_fail "on top before it was asked to be"
+
+toggle_on_top() {
+    # The menu "その他" is the second title of the menu bar; its first item is "常に前面表示".
+    e2e_click "$main" 85 10
+    sleep 0.5
+    e2e_click "$main" 100 38
+    sleep 0.5
+}
+
+toggle_on_top
+e2e_is_above "$main" || e2e_fail "not on top after 常に前面表示"
+[ "$(e2e_client_geometry "$main")" = "$x $y $w $h" ] ||
+    e2e_fail "moved or resized by always-on-top: $(e2e_client_geometry "$main")"
+
+toggle_on_top
+e2e_is_above "$main" && e2e_fail "still on top after the second 常に前面表示"
+[ "$(e2e_client_geometry "$main")" = "$x $y $w $h" ] ||
+    e2e_fail "moved or resized by leaving always-on-top: $(e2e_client_geometry "$main")"
+
+xdotool windowactivate --sync "$main" key Escape
+e2e_wait_exit
+[ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS after Escape"
+echo "PASS: main window"
