@@ -1,0 +1,62 @@
+#include "psychrometrics.h"
+#include "resulttext.h"
+
+#include <array>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Reading
+{
+    double dry, wet;
+};
+
+// Readings a psychrometer gives indoors and out over the year, from frost to a hot summer day.
+constexpr std::array<Reading, 16> Readings{{{25, 20},
+                                            {30, 25},
+                                            {10, 8},
+                                            {0, -2},
+                                            {20, 20},
+                                            {35, 28},
+                                            {22.5, 17.3},
+                                            {18, 12.5},
+                                            {-5, -6.2},
+                                            {5, 3.1},
+                                            {28.4, 24.9},
+                                            {15, 11},
+                                            {32, 22},
+                                            {12.7, 9.9},
+                                            {26, 21.5},
+                                            {8, 4}}};
+
+void BM_RelativeHumidity(benchmark::State &state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Reading &r = Readings[i++ % Readings.size()];
+        benchmark::DoNotOptimize(RelativeHumidity(r.dry, r.wet, 0.000662, 1007));
+    }
+}
+BENCHMARK(BM_RelativeHumidity);
+
+// One window's half of a tick without the widgets: four parses, the formula, two texts.
+void BM_ResultText(benchmark::State &state)
+{
+    std::array<QString, Readings.size() * 2> texts;
+    for (std::size_t i = 0; i < Readings.size(); ++i) {
+        texts[2 * i] = QString::number(Readings[i].dry);
+        texts[2 * i + 1] = QString::number(Readings[i].wet);
+    }
+    const QString pressure = QStringLiteral("1007");
+    const QString constant = QStringLiteral("0.000662");
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::size_t k = i++ % Readings.size();
+        benchmark::DoNotOptimize(ResultText(texts[2 * k], texts[2 * k + 1], pressure, constant));
+    }
+}
+BENCHMARK(BM_ResultText);
+
+} // namespace
+
+BENCHMARK_MAIN();
