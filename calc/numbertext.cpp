@@ -120,10 +120,16 @@ QString TextFromNumber(double x)
 
     // Fifteen significant digits, correctly rounded: d.dddddddddddddde±X.
     char buffer[64];
-    const auto result =
+    auto result =
         std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14);
     std::string scientific(buffer, result.ptr);
     const bool negative = scientific.front() == '-';
+    // Just below the largest double the 15-digit text lies beyond the double range and would
+    // not read back; there the shortest text that reads back exactly serves instead.
+    if (scientific.compare(negative ? 1 : 0, std::string::npos, "1.79769313486232e+308") == 0) {
+        result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific);
+        scientific.assign(buffer, result.ptr);
+    }
     if (negative)
         scientific.erase(0, 1);
     const auto ePos = scientific.find('e');

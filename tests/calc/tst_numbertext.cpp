@@ -108,6 +108,12 @@ private Q_SLOTS:
         QTest::newRow("tiny exponent") << 2.5e-300 << "2.5E-300";
         QTest::newRow("whole with zeros") << 120000.0 << "120000";
         QTest::newRow("rounds to 15 digits") << 0.1 + 0.2 << "0.3";
+        QTest::newRow("largest double, whose 15 digits would overflow")
+            << std::numeric_limits<double>::max() << "1.7976931348623157E+308";
+        QTest::newRow("most negative double")
+            << -std::numeric_limits<double>::max() << "-1.7976931348623157E+308";
+        QTest::newRow("largest 15 digits within range")
+            << 1.79769313486231e308 << "1.79769313486231E+308";
     }
     void textFromNumber()
     {
@@ -138,9 +144,9 @@ private Q_SLOTS:
             const double back = NumberFromText(text);
             // Within half a unit of the 15th digit, and written again as the same text.
             if (std::abs(back - x) > 5.5e-15 * std::abs(x) || TextFromNumber(back) != text)
-                QFAIL(qPrintable(QStringLiteral("%1 -> %2 -> %3")
-                                     .arg(QString::number(x, 'g', 17), text,
-                                          QString::number(back, 'g', 17))));
+                QFAIL(qPrintable(
+                    QStringLiteral("%1 -> %2 -> %3")
+                        .arg(QString::number(x, 'g', 17), text, QString::number(back, 'g', 17))));
         }
     }
 };
