@@ -28,6 +28,9 @@ frmhelp::frmhelp(Forms &)
     cmbhelp->setInsertPolicy(QComboBox::NoInsert);
     cmbhelp->setDuplicatesEnabled(true);
     cmbhelp->setEditText(QString());
+    // QComboBox turns leaving the entry field (Enter, or the focus moving away) into a pick of
+    // the entry whose text was typed; that would let typing run the search.
+    disconnect(cmbhelp->lineEdit(), &QLineEdit::editingFinished, cmbhelp, nullptr);
     connect(cmbhelp, &QComboBox::activated, this, &frmhelp::cmbhelp_Click);
 
     Label1 = new QLabel(QStringLiteral("見たい項目を選択して下さい。"), this);

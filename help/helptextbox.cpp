@@ -1,6 +1,9 @@
 #include "helptextbox.h"
 
-#include <QTextCursor>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <algorithm>
 
 HelpTextBox::HelpTextBox(QWidget *parent) : QPlainTextEdit(parent)
@@ -51,6 +54,53 @@ qsizetype HelpTextBox::selectionLength() const
 QString HelpTextBox::selectedText() const
 {
     return text_.mid(selectionStart(), selectionLength());
+}
+
+void HelpTextBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event == QKeySequence::MoveToNextPage)
+        turnPage(QTextCursor::Down, QTextCursor::MoveAnchor);
+    else if (event == QKeySequence::MoveToPreviousPage)
+        turnPage(QTextCursor::Up, QTextCursor::MoveAnchor);
+    else if (event == QKeySequence::SelectNextPage)
+        turnPage(QTextCursor::Down, QTextCursor::KeepAnchor);
+    else if (event == QKeySequence::SelectPreviousPage)
+        turnPage(QTextCursor::Up, QTextCursor::KeepAnchor);
+    else
+        return QPlainTextEdit::keyPressEvent(event);
+    event->accept();
+}
+
+void HelpTextBox::turnPage(QTextCursor::MoveOperation direction, QTextCursor::MoveMode mode)
+{
+    // A page keeps the last line in view, so that a line on the bottom line of the box stands
+    // on its top line after Page Down (QPlainTextEdit would scroll it out of view). The
+    // insertion point moves by as many lines as the view.
+    const int lines = qMax(1, fullyVisibleLines() - 1);
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(bar->value() + (direction == QTextCursor::Down ? lines : -lines));
+    QTextCursor cursor = textCursor();
+    cursor.movePosition(direction, mode, lines);
+    setTextCursor(cursor);
+}
+
+int HelpTextBox::fullyVisibleLines() const
+{
+    const qreal height = viewport()->height();
+    const QPointF offset = contentOffset();
+    int lines = 0;
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QPointF blockTop = blockBoundingGeometry(block).translated(offset).topLeft();
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QRectF line = layout->lineAt(i).naturalTextRect().translated(blockTop);
+            if (line.bottom() > height)
+                return lines;
+            if (line.top() >= 0)
+                ++lines;
+        }
+    }
+    return lines;
 }
 
 int HelpTextBox::toDocument(qsizetype position) const

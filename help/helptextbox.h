@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTextCursor>
 
 // The help window's text box. The help text ends every line with CR LF, and the heading scan
 // and search count positions in it with CR LF as two characters; QPlainTextEdit keeps a line
@@ -28,7 +29,12 @@ public:
     // The selected characters of the help text, a line end within them as CR LF.
     QString selectedText() const;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    void turnPage(QTextCursor::MoveOperation direction, QTextCursor::MoveMode mode);
+    int fullyVisibleLines() const;
     int toDocument(qsizetype position) const;
     qsizetype fromDocument(int position) const;
 
