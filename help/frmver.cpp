@@ -43,12 +43,6 @@ frmver::frmver(Forms &forms) : QWidget(nullptr, Qt::Dialog), forms_(forms)
     setAutoFillBackground(true);
     setFixedSize(TwipsSize(3090, 1575));
 
-    // Made first, so the labels and the button lie over the frame as on a form's background.
-    Line1 = MakeLine(this, "Line1", 240, 360, 2880, 360);
-    Line2 = MakeLine(this, "Line2", 240, 1200, 2880, 1200);
-    Line3 = MakeLine(this, "Line3", 240, 360, 240, 1200);
-    Line4 = MakeLine(this, "Line4", 2880, 360, 2880, 1200);
-
     Label1 = new QLabel(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(LayoutFont(QStringLiteral("ＭＳ Ｐゴシック"), 11.25));
@@ -70,6 +64,14 @@ frmver::frmver(Forms &forms) : QWidget(nullptr, Qt::Dialog), forms_(forms)
         lblversion->setPalette(p);
     }
     lblversion->setGeometry(TwipsRect(360, 480, 90, 180));
+
+    // The frame lies over the labels and under the button, as a form's lines lie among its
+    // labels and under its windowed controls: the heading, taller in a substitute font, does not
+    // hide the top edge.
+    Line1 = MakeLine(this, "Line1", 240, 360, 2880, 360);
+    Line2 = MakeLine(this, "Line2", 240, 1200, 2880, 1200);
+    Line3 = MakeLine(this, "Line3", 240, 360, 240, 1200);
+    Line4 = MakeLine(this, "Line4", 2880, 360, 2880, 1200);
 
     cmdok = new QPushButton(QStringLiteral("OK"), this);
     cmdok->setObjectName(QStringLiteral("cmdok"));
