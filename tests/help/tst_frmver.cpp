@@ -1,14 +1,12 @@
-#include "appforms.h"
 #include "frmshitsudo.h"
 #include "frmver.h"
 #include "guitest.h"
+#include "runningforms.h"
 #include "twips.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
-#include <memory>
 
 // The version dialog as start-up leaves it and as the user closes it.
 class TestVersionDialog : public QObject
@@ -19,11 +17,10 @@ public:
     TestVersionDialog(GuiTestEnvironment &, ModalWatchdog &) {}
 
 private:
-    std::unique_ptr<AppForms> forms_;
-    int ended_ = 0;
+    RunningForms run_;
 
-    frmshitsudo &main() { return forms_->mainWindow(); }
-    frmver &dialog() { return forms_->versionDialog(); }
+    frmshitsudo &main() { return run_.main(); }
+    frmver &dialog() { return run_.forms().versionDialog(); }
 
     void showDialog()
     {
@@ -35,13 +32,11 @@ private:
 private Q_SLOTS:
     void init()
     {
-        ended_ = 0;
-        QSettings().clear();
-        forms_ = std::make_unique<AppForms>([this] { ++ended_; });
-        main().Form_Load();
+        RunningForms::forget();
+        run_.start();
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
     }
-    void cleanup() { forms_.reset(); }
+    void cleanup() { run_.stop(); }
 
     void startUpPutsTheVersionTextInPlace()
     {
@@ -131,7 +126,7 @@ private Q_SLOTS:
         QVERIFY(dialog().close());
         QVERIFY(!dialog().isVisible());
         QVERIFY(main().isVisible());
-        QCOMPARE(ended_, 0);
+        QCOMPARE(run_.ended(), 0);
     }
 };
 

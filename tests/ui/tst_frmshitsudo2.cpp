@@ -1,18 +1,14 @@
-#include "appforms.h"
 #include "frmshitsudo.h"
 #include "frmshitsudo2.h"
 #include "frmver.h"
 #include "guitest.h"
+#include "runningforms.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QSignalSpy>
-#include <QTimer>
-#include <memory>
 
 // The compact window and the switches between it and the main window.
 class TestCompactWindow : public QObject
@@ -23,17 +19,11 @@ public:
     TestCompactWindow(GuiTestEnvironment &, ModalWatchdog &) {}
 
 private:
-    std::unique_ptr<AppForms> forms_;
-    int ended_ = 0;
+    RunningForms run_;
 
-    frmshitsudo &main() { return forms_->mainWindow(); }
-    frmshitsudo2 &compact() { return forms_->compactWindow(); }
-
-    void nextTick()
-    {
-        QSignalSpy tick(main().Timer1, &QTimer::timeout);
-        QVERIFY(tick.wait(1000));
-    }
+    frmshitsudo &main() { return run_.main(); }
+    frmshitsudo2 &compact() { return run_.compact(); }
+    void nextTick() { QVERIFY(run_.nextTick()); }
 
     void toCompact()
     {
@@ -57,15 +47,12 @@ private:
 private Q_SLOTS:
     void init()
     {
-        ended_ = 0;
-        // An exit from the compact window would start the next test in compact mode.
-        QSettings().clear();
-        forms_ = std::make_unique<AppForms>([this] { ++ended_; });
-        main().Form_Load();
+        RunningForms::forget();
+        run_.start();
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
         QApplication::setActiveWindow(&main());
     }
-    void cleanup() { forms_.reset(); }
+    void cleanup() { run_.stop(); }
 
     void switchingShowsOneWindowAtATime()
     {
@@ -76,7 +63,7 @@ private Q_SLOTS:
         toMain();
         QVERIFY(main().isVisible());
         QVERIFY(!compact().isVisible());
-        QCOMPARE(ended_, 0);
+        QCOMPARE(run_.ended(), 0);
     }
 
     void inputsStayInTheirWindow()
@@ -152,7 +139,9 @@ private Q_SLOTS:
         if (clickInCompact)
             QTest::mouseClick(compact().chkzenmen, Qt::LeftButton);
         QCOMPARE(onTop(compact()), onInCompact);
-        QCOMPARE(forms_->module1().zenmen, QString(onInCompact ? "True" : onInMain ? "False" : ""));
+        QCOMPARE(run_.forms().module1().zenmen, QString(onInCompact ? "True"
+                                                        : onInMain  ? "False"
+                                                                    : ""));
         QVERIFY(compact().isVisible());
 
         toMain();
@@ -201,7 +190,7 @@ private Q_SLOTS:
         QWidget *target = controls[control];
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Escape);
-        QCOMPARE(ended_, 0);
+        QCOMPARE(run_.ended(), 0);
         QVERIFY(compact().isVisible());
         QVERIFY(!main().isVisible());
     }
@@ -220,8 +209,8 @@ private Q_SLOTS:
             compact().close();
         else
             QTest::mouseClick(compact().cmdend, Qt::LeftButton);
-        QCOMPARE(ended_, 1);
-        QCOMPARE(forms_->module1().syukusyo, QStringLiteral("True"));
+        QCOMPARE(run_.ended(), 1);
+        QCOMPARE(run_.forms().module1().syukusyo, QStringLiteral("True"));
     }
 
     void tabOrder()
@@ -239,7 +228,7 @@ private Q_SLOTS:
     void dialogOkInCompactModeLeavesBothOnScreen()
     {
         main().mnuver->trigger();
-        frmver &dialog = forms_->versionDialog();
+        frmver &dialog = run_.forms().versionDialog();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         toCompact();
         QTest::mouseClick(dialog.cmdok, Qt::LeftButton);

@@ -1,7 +1,7 @@
-#include "appforms.h"
 #include "frmshitsudo.h"
 #include "frmshitsudo2.h"
 #include "guitest.h"
+#include "runningforms.h"
 #include "twips.h"
 
 #include <QAction>
@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
-#include <memory>
 #include <optional>
 
 using Store = QMap<QString, QString>;
@@ -54,11 +53,10 @@ public:
 
 private:
     GuiTestEnvironment &environment_;
-    std::unique_ptr<AppForms> forms_;
-    int ended_ = 0;
+    RunningForms run_;
 
-    frmshitsudo &main() { return forms_->mainWindow(); }
-    frmshitsudo2 &compact() { return forms_->compactWindow(); }
+    frmshitsudo &main() { return run_.main(); }
+    frmshitsudo2 &compact() { return run_.compact(); }
 
     void writeStore(const Store &store)
     {
@@ -88,12 +86,6 @@ private:
         return store;
     }
 
-    void start()
-    {
-        forms_ = std::make_unique<AppForms>([this] { ++ended_; });
-        main().Form_Load();
-    }
-
     static bool onTop(const QWidget &window)
     {
         return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
@@ -111,12 +103,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        ended_ = 0;
-        writeStore({});
-    }
-    void cleanup() { forms_.reset(); }
+    void init() { writeStore({}); }
+    void cleanup() { run_.stop(); }
 
     void startUp_data()
     {
@@ -208,12 +196,12 @@ private Q_SLOTS:
         QFETCH(QString, syukusyo);
 
         writeStore(store);
-        start();
+        run_.start();
         QWidget &inUse = compactMode ? static_cast<QWidget &>(compact()) : main();
         QVERIFY(QTest::qWaitForWindowExposed(&inUse));
 
-        QCOMPARE(forms_->module1().zenmen, zenmen);
-        QCOMPARE(forms_->module1().syukusyo, syukusyo);
+        QCOMPARE(run_.forms().module1().zenmen, zenmen);
+        QCOMPARE(run_.forms().module1().syukusyo, syukusyo);
         QCOMPARE(main().isVisible(), !compactMode);
         QCOMPARE(compact().isVisible(), compactMode);
         QCOMPARE(onTop(inUse), alwaysOnTop);
@@ -224,7 +212,7 @@ private Q_SLOTS:
         verifyPlace(compact(), compactPlace, std::nullopt);
         QCOMPARE(main().txtkankyu->text(), QString());
         QCOMPARE(main().txtshittukyu->text(), QString());
-        QCOMPARE(ended_, 0);
+        QCOMPARE(run_.ended(), 0);
     }
 
     // A store saved far to the right and below a smaller screen: the window comes back inside.
@@ -236,7 +224,7 @@ private Q_SLOTS:
                     {"Top2", "4500"},
                     {"Left2", "6000"},
                     {"Syukusyo", "False"}});
-        start();
+        run_.start();
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
         // The frame's size is not known before the first showing, so only its corner is sure to
         // be on the screen; it stands at the screen's nearest corner.
@@ -272,7 +260,7 @@ private Q_SLOTS:
         QFETCH(QString, zenmen);
         QFETCH(QString, syukusyo);
 
-        start();
+        run_.start();
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
         if (alwaysOnTop)
             main().mnuzenmen->trigger();
@@ -300,7 +288,7 @@ private Q_SLOTS:
             inUse.close();
             break;
         }
-        QCOMPARE(ended_, 1);
+        QCOMPARE(run_.ended(), 1);
 
         const Store expected = {
             {"Top", "1005"},
@@ -316,16 +304,16 @@ private Q_SLOTS:
     // What one run stores, the next run restores.
     void positionsSurviveARestart()
     {
-        start();
+        run_.start();
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
         main().move(123, 45);
         main().mnulittle->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(&compact()));
         compact().move(321, 54);
         compact().cmdend->click();
-        forms_.reset();
+        run_.stop();
 
-        start();
+        run_.start();
         QVERIFY(QTest::qWaitForWindowExposed(&compact()));
         QVERIFY(!main().isVisible());
         QCOMPARE(compact().pos(), QPoint(321, 54));
