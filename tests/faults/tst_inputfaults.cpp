@@ -1,0 +1,154 @@
+#include "frmshitsudo.h"
+#include "frmshitsudo2.h"
+#include "guitest.h"
+#include "resulttext.h"
+#include "runningforms.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+// Hostile texts in the temperature inputs, as a paste or a broken input method can leave them:
+// the program never ends, the timer keeps ticking, and the normal result comes back as soon as
+// the input is valid again.
+class TestInputFaults : public QObject
+{
+    Q_OBJECT
+
+public:
+    TestInputFaults(GuiTestEnvironment &, ModalWatchdog &) {}
+
+private:
+    RunningForms run_;
+
+    enum Field
+    {
+        Dry,
+        Wet
+    };
+
+    static QLineEdit *input(QWidget &window, Field field)
+    {
+        if (auto *main = qobject_cast<frmshitsudo *>(&window))
+            return field == Dry ? main->txtkankyu : main->txtshittukyu;
+        auto &compact = static_cast<frmshitsudo2 &>(window);
+        return field == Dry ? compact.txtkankyu : compact.txtshittukyu;
+    }
+
+private Q_SLOTS:
+    void init() { run_.start(); }
+    void cleanup() { run_.stop(); }
+
+    void hostileInput_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("field");
+        // The plain text that the hostile one must read as; a null text: a computation fault.
+        QTest::addColumn<QString>("readsAs");
+
+        const QString fault;
+        QTest::newRow("empty") << "" << int(Dry) << "";
+        QTest::newRow("blanks") << "   " << int(Wet) << "0";
+        QTest::newRow("ideographic spaces") << "\u3000\u3000" << int(Dry) << "0";
+        QTest::newRow("absolute zero of the formula") << "-273.16" << int(Dry) << fault;
+        QTest::newRow("below absolute zero") << "-300" << int(Wet) << fault;
+        QTest::newRow("square beyond the double range") << "1e308" << int(Dry) << fault;
+        QTest::newRow("number beyond the double range") << "1e999" << int(Wet) << fault;
+        QTest::newRow("ten thousand digits") << QString(10000, u'9') << int(Dry) << fault;
+        QTest::newRow("ten thousand zeros, then a one")
+            << QStringLiteral("0.") + QString(10000, u'0') + u'1' << int(Wet) << "0";
+        QTest::newRow("huge exponent") << "1e99999999999999999999999" << int(Dry) << fault;
+        QTest::newRow("control characters") << "\x01\x02\x1b[2J25" << int(Dry) << "0";
+        QTest::newRow("control character after the number") << "25\x07" << int(Dry) << "25";
+        QTest::newRow("NUL inside") << QString::fromUtf16(u"2\u00005", 3) << int(Wet) << "2";
+        QTest::newRow("right-to-left mark before") << "\u200f25" << int(Dry) << "0";
+        QTest::newRow("right-to-left override after") << "25\u202e" << int(Dry) << "25";
+        QTest::newRow("lone high surrogate") << QString::fromUtf16(u"\xd800"
+                                                                   u"25",
+                                                                   3)
+                                             << int(Wet) << "0";
+        QTest::newRow("lone low surrogate after the number")
+            << QString::fromUtf16(u"20\xdc00", 3) << int(Wet) << "20";
+        QTest::newRow("surrogate pair") << QStringLiteral("2\U0001F321") << int(Dry) << "2";
+        QTest::newRow("full-width digits") << "２５" << int(Dry) << "25";
+    }
+
+    // The hostile text goes into the main window and its plain reading into the compact window,
+    // both with the same other temperature: both results agree, or the fault notice shows.
+    void hostileInput()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, field);
+        QFETCH(QString, readsAs);
+        const Field hostile = Field(field);
+        const Field other = hostile == Dry ? Wet : Dry;
+        frmshitsudo &main = run_.main();
+        frmshitsudo2 &compact = run_.compact();
+        input(main, other)->setText(QStringLiteral("20"));
+        input(compact, other)->setText(QStringLiteral("20"));
+        input(main, hostile)->setText(text);
+        input(compact, hostile)->setText(readsAs.isNull() ? QStringLiteral("25") : readsAs);
+
+        for (int tick = 0; tick < 3; ++tick)
+            QVERIFY(run_.nextTick());
+        QCOMPARE(run_.ended(), 0);
+        QVERIFY(main.Timer1->isActive());
+        if (readsAs.isNull())
+            QCOMPARE(main.lblshitsudo->text(), FaultNotice());
+        else
+            QCOMPARE(main.lblshitsudo->text(), compact.lblshitsudo->text());
+
+        input(main, Dry)->setText(QStringLiteral("25"));
+        input(main, Wet)->setText(QStringLiteral("20"));
+        QVERIFY(run_.nextTick());
+        QCOMPARE(main.lblshitsudo->text(), QStringLiteral("63.3"));
+        QCOMPARE(run_.ended(), 0);
+    }
+
+    // The pressure and constant labels feed both windows; hostile texts there fault or read as
+    // numbers just the same, and the default labels bring back the normal result.
+    void hostileSettingLabels_data()
+    {
+        QTest::addColumn<QString>("pressure");
+        QTest::addColumn<QString>("constant");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("product beyond the double range") << "1e300"
+                                                         << "1e300" << FaultNotice();
+        QTest::newRow("pressure beyond the double range") << "1e999"
+                                                          << "0.000662" << FaultNotice();
+        QTest::newRow("constant not a number") << "1007"
+                                               << "\u200f\xd800"
+                                               << "73.8";
+        QTest::newRow("both empty") << ""
+                                    << ""
+                                    << "73.8";
+    }
+    void hostileSettingLabels()
+    {
+        QFETCH(QString, pressure);
+        QFETCH(QString, constant);
+        QFETCH(QString, result);
+        frmshitsudo &main = run_.main();
+        frmshitsudo2 &compact = run_.compact();
+        main.txtkankyu->setText(QStringLiteral("25"));
+        main.txtshittukyu->setText(QStringLiteral("20"));
+        compact.txtkankyu->setText(QStringLiteral("25"));
+        compact.txtshittukyu->setText(QStringLiteral("20"));
+        main.lblhoseikiatsu->setText(pressure);
+        main.lblkanshitsuteisuu->setText(constant);
+        QVERIFY(run_.nextTick());
+        QCOMPARE(main.lblshitsudo->text(), result);
+        QCOMPARE(compact.lblshitsudo->text(), result);
+
+        main.lblhoseikiatsu->setText(QStringLiteral("1007"));
+        main.lblkanshitsuteisuu->setText(QStringLiteral("0.000662"));
+        QVERIFY(run_.nextTick());
+        QCOMPARE(main.lblshitsudo->text(), QStringLiteral("63.3"));
+        QCOMPARE(compact.lblshitsudo->text(), QStringLiteral("63.3"));
+        QCOMPARE(run_.ended(), 0);
+        QVERIFY(main.Timer1->isActive());
+    }
+};
+
+WETRA_GUITEST_MAIN(TestInputFaults)
+#include "tst_inputfaults.moc"
