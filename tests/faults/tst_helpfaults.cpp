@@ -1,0 +1,182 @@
+#include "frmhelp.h"
+#include "frmshitsudo.h"
+#include "guitest.h"
+#include "helptextbox.h"
+#include "runningforms.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// The bytes of a literal that holds NULs, without its terminating one.
+template <std::size_t N> QByteArray Bytes(const char (&literal)[N])
+{
+    return QByteArray(literal, N - 1);
+}
+
+} // namespace
+
+// Help files that are damaged or odd: the help command reads them without a message, lists
+// the headings that survive, and the program keeps running and ticking. (A missing, unreadable
+// or directory help file, which brings the message box, is the help command's own test.)
+class TestHelpFaults : public QObject
+{
+    Q_OBJECT
+
+public:
+    TestHelpFaults(GuiTestEnvironment &, ModalWatchdog &) {}
+
+private:
+    RunningForms run_;
+
+    // The name the command looks for: this test program's own name with ".txt", beside it.
+    static QString HelpFile()
+    {
+        const QFileInfo program(QCoreApplication::applicationFilePath());
+        return program.absoluteDir().filePath(program.completeBaseName() + ".txt");
+    }
+
+    static void WriteHelpFile(const QByteArray &bytes)
+    {
+        QFile file(HelpFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    QStringList entries()
+    {
+        frmhelp &help = run_.forms().helpWindow();
+        QStringList list;
+        for (int i = 0; i < help.cmbhelp->count(); ++i)
+            list << help.cmbhelp->itemText(i);
+        return list;
+    }
+
+    void verifyStillRunning()
+    {
+        QVERIFY(run_.nextTick());
+        QCOMPARE(run_.ended(), 0);
+        QVERIFY(run_.main().Timer1->isActive());
+    }
+
+    // A help text of megabytes: a heading at the start of every 64 KiB block, far beyond the
+    // 32,767 characters at which the old 16-bit positions ended.
+    static QByteArray Megabytes(int blocks, QStringList &headings)
+    {
+        const QByteArray filler = QByteArray("本文の一行です。").repeated(16) + "\r\n";
+        QByteArray bytes = "目次\r\n";
+        for (int i = 0; i < blocks; ++i) {
+            const QString heading = QStringLiteral("【第%1節】").arg(i + 1);
+            headings << heading;
+            bytes += heading.toUtf8() + "\r\n";
+            while (bytes.size() < (i + 1) * 65536)
+                bytes += filler;
+        }
+        return bytes;
+    }
+
+private Q_SLOTS:
+    void init() { run_.start(); }
+    void cleanup()
+    {
+        run_.stop();
+        QFile::remove(HelpFile());
+    }
+
+    void damagedHelpFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("headings");
+        QTest::addColumn<QString>("textContains");
+
+        // Shift-JIS brackets around ASCII, with bytes that no Shift-JIS text can hold between
+        // them: a lone lead byte, 0x80, 0xA0 and 0xFF.
+        QTest::newRow("invalid bytes") << QByteArray("x\r\n\x81\x79"
+                                                     "ab\x81\x7a\r\n\xff\x80\xa0\x81\r\n\x81\x79"
+                                                     "cd\x81\x7a\r\n")
+                                       << QStringList{"【ab】", "【cd】"} << "【cd】";
+        QTest::newRow("NUL bytes")
+            << Bytes("x\r\n【ab】\0\0\0【cd】\0\r\n") << QStringList{"【ab】", "【cd】"}
+            << QString::fromUtf16(u"】\u0000\u0000\u0000【", 5);
+        QTest::newRow("NUL inside a heading")
+            << Bytes("x\r\n【a\0b】\r\n") << QStringList{QString::fromUtf16(u"【a\u0000b】", 5)}
+            << "b】";
+        QTest::newRow("lone carriage returns and line feeds")
+            << QByteArray("x\r【a\nb】\n\r\r【c】") << QStringList{"【a\nb】", "【c】"}
+            << "\r\n\r\n【c】\r\n";
+        QTest::newRow("only opening brackets")
+            << QByteArray("x【【【") << QStringList{"", "", ""} << "x【【【\r\n";
+        QStringList headings;
+        const QByteArray bytes = Megabytes(64, headings);
+        QTest::newRow("four megabytes") << bytes << headings << "【第64節】";
+    }
+    void damagedHelpFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, headings);
+        QFETCH(QString, textContains);
+        WriteHelpFile(bytes);
+
+        run_.main().mnuhelp->trigger();
+        frmhelp &help = run_.forms().helpWindow();
+        QVERIFY(help.isVisible());
+        QCOMPARE(entries(), headings);
+        QCOMPARE(help.cmbhelp->currentText(), headings.value(0));
+        QVERIFY(help.txthelp->helpText().contains(textContains));
+        QVERIFY(help.txthelp->helpText().endsWith(QLatin1String("\r\n")));
+        verifyStillRunning();
+    }
+
+    // A help file that is still being written while the command reads it, here a pipe whose
+    // writer adds a line at a time: everything written before the writer finished is shown.
+    void helpFileGrowingWhileRead()
+    {
+        QFile::remove(HelpFile());
+        const QByteArray path = QFile::encodeName(HelpFile());
+        QCOMPARE(mkfifo(path.constData(), 0600), 0);
+        std::thread writer([path] {
+            const int fd = open(path.constData(), O_WRONLY);
+            if (fd < 0)
+                return;
+            const char *lines[] = {"目次\r\n", "【一】\r\n本文\r\n", "【二】\r\n", "【三】"};
+            for (const char *line : lines) {
+                if (write(fd, line, strlen(line)) < 0)
+                    break;
+                usleep(20000);
+            }
+            close(fd);
+        });
+
+        run_.main().mnuhelp->trigger();
+        writer.join();
+        frmhelp &help = run_.forms().helpWindow();
+        QVERIFY(help.isVisible());
+        QCOMPARE(entries(), (QStringList{"【一】", "【二】", "【三】"}));
+        QCOMPARE(help.txthelp->helpText(),
+                 QStringLiteral("目次\r\n【一】\r\n本文\r\n【二】\r\n【三】\r\n"));
+        verifyStillRunning();
+    }
+
+    // A damaged file between two good ones: each call shows what its own file holds.
+    void goodFileAfterADamagedOne()
+    {
+        WriteHelpFile(Bytes("x\r\n\xff\xfe\0\x81\r\n"));
+        run_.main().mnuhelp->trigger();
+        WriteHelpFile("x\r\n【概要】\r\n");
+        run_.main().mnuhelp->trigger();
+        QCOMPARE(entries(), QStringList{"【概要】"});
+        QCOMPARE(run_.forms().helpWindow().txthelp->helpText(),
+                 QStringLiteral("x\r\n【概要】\r\n"));
+        verifyStillRunning();
+    }
+};
+
+WETRA_GUITEST_MAIN(TestHelpFaults)
+#include "tst_helpfaults.moc"
