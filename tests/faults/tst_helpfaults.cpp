@@ -2,6 +2,7 @@
 #include "frmshitsudo.h"
 #include "guitest.h"
 #include "helptextbox.h"
+#include "literalbytes.h"
 #include "runningforms.h"
 
 #include <QAction>
@@ -12,16 +13,6 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
-
-namespace {
-
-// The bytes of a literal that holds NULs, without its terminating one.
-template <std::size_t N> QByteArray Bytes(const char (&literal)[N])
-{
-    return QByteArray(literal, N - 1);
-}
-
-} // namespace
 
 // Help files that are damaged or odd: the help command reads them without a message, lists
 // the headings that survive, and the program keeps running and ticking. (A missing, unreadable
@@ -103,11 +94,11 @@ private Q_SLOTS:
                                                      "cd\x81\x7a\r\n")
                                        << QStringList{"【ab】", "【cd】"} << "【cd】";
         QTest::newRow("NUL bytes")
-            << Bytes("x\r\n【ab】\0\0\0【cd】\0\r\n") << QStringList{"【ab】", "【cd】"}
+            << LiteralBytes("x\r\n【ab】\0\0\0【cd】\0\r\n") << QStringList{"【ab】", "【cd】"}
             << QString::fromUtf16(u"】\u0000\u0000\u0000【", 5);
         QTest::newRow("NUL inside a heading")
-            << Bytes("x\r\n【a\0b】\r\n") << QStringList{QString::fromUtf16(u"【a\u0000b】", 5)}
-            << "b】";
+            << LiteralBytes("x\r\n【a\0b】\r\n")
+            << QStringList{QString::fromUtf16(u"【a\u0000b】", 5)} << "b】";
         QTest::newRow("lone carriage returns and line feeds")
             << QByteArray("x\r【a\nb】\n\r\r【c】") << QStringList{"【a\nb】", "【c】"}
             << "\r\n\r\n【c】\r\n";
@@ -167,7 +158,7 @@ private Q_SLOTS:
     // A damaged file between two good ones: each call shows what its own file holds.
     void goodFileAfterADamagedOne()
     {
-        WriteHelpFile(Bytes("x\r\n\xff\xfe\0\x81\r\n"));
+        WriteHelpFile(LiteralBytes("x\r\n\xff\xfe\0\x81\r\n"));
         run_.main().mnuhelp->trigger();
         WriteHelpFile("x\r\n【概要】\r\n");
         run_.main().mnuhelp->trigger();
