@@ -5,6 +5,7 @@
 #include "frmshitsudo2.h"
 #include "twips.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
@@ -121,6 +122,12 @@ void LoadWindowPreferences(Forms &forms)
 void SaveWindowPreferences(Forms &forms)
 {
     QSettings store;
+    // The store is saved as a new file renamed over the old one. Where a device or anything
+    // else that is no plain file stands in its place (a link to /dev/full, say), the rename
+    // would replace that thing, which root is allowed to do; it takes nothing instead.
+    const QFileInfo target(QFileInfo(store.fileName()).canonicalFilePath());
+    if (target.exists() && !target.isFile())
+        return;
     store.beginGroup(Group);
     SavePosition(store, forms.mainWindow(), TopKey, LeftKey);
     SavePosition(store, forms.compactWindow(), Top2Key, Left2Key);

@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QSettings>
 #include <optional>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 // A damaged or unwritable preferences store: the program still starts in main mode at a place
@@ -25,14 +27,35 @@ class TestPreferencesFaults : public QObject
 public:
     TestPreferencesFaults(GuiTestEnvironment &environment, ModalWatchdog &)
         : storeDir_(QDir(environment.path()).filePath(QStringLiteral("config/Wetra"))),
-          storeFile_(storeDir_ + QStringLiteral("/Wetra.conf"))
+          storeFile_(storeDir_ + QStringLiteral("/Wetra.conf")),
+          fullDevice_(FullDevice(environment.path()))
     {
     }
 
 private:
     const QString storeDir_;
     const QString storeFile_;
+    // A device that takes no byte. Root may create files in /dev, so for root it is a private
+    // copy of /dev/full: a save that wrongly replaced the device replaces the copy.
+    const QString fullDevice_;
     RunningForms run_;
+
+    static QString FullDevice(const QString &privateDirectory)
+    {
+        if (geteuid() != 0)
+            return QStringLiteral("/dev/full");
+        const QString path = QDir(privateDirectory).filePath(QStringLiteral("full"));
+        mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 7));
+        return path;
+    }
+
+    static bool IsCharacterDevice(const QString &path)
+    {
+        struct stat status
+        {
+        };
+        return stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISCHR(status.st_mode);
+    }
 
     void removeStore()
     {
@@ -153,12 +176,8 @@ private Q_SLOTS:
         } else if (kind == "file-is-dir") {
             QVERIFY(QDir().mkpath(storeFile_));
         } else if (kind == "dev-full") {
-            // The store is saved through a new file renamed over the old one, and root may
-            // create files in /dev: the rename would put a regular file in place of the device.
-            if (geteuid() == 0)
-                QSKIP("as root, saving would replace /dev/full itself; the disk-full row serves");
             QVERIFY(QDir().mkpath(storeDir_));
-            QVERIFY(QFile::link(QStringLiteral("/dev/full"), storeFile_));
+            QVERIFY(QFile::link(fullDevice_, storeFile_));
         } else if (kind == "read-only-dir") {
             if (geteuid() == 0)
                 QSKIP("permission bits do not stop root from writing");
@@ -176,6 +195,8 @@ private Q_SLOTS:
             run_.main().mnusyuuryo->trigger();
         }
         QCOMPARE(run_.ended(), 1);
+        if (kind == "dev-full")
+            QVERIFY2(IsCharacterDevice(fullDevice_), "the save replaced the device");
         run_.stop();
         QFile::setPermissions(storeDir_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
