@@ -48,6 +48,9 @@ SettingsFileLines ReadSettingsFile(QByteArrayView bytes)
     for (qsizetype i = 0; i < texts.size() && i < 3; ++i) {
         *targets[i] = texts.at(i);
         targets[i]->remove(QChar(u'\0'));
+        // The CP932 decoder marks a byte it cannot read with SUB, which no label shows; the
+        // replacement character shows it, and a later save writes it as "?".
+        targets[i]->replace(QChar(u'\x1a'), QChar::ReplacementCharacter);
     }
     return read;
 }

@@ -19,7 +19,8 @@ struct SettingsFileLines
 // Reads the first three lines of a file's bytes; never fails. CR LF or a lone CR ends a line,
 // a lone LF stays inside it, nothing is trimmed, and whatever follows the third line is not
 // looked at. The three lines are decoded together (UTF-8 when valid, else CP932). NUL
-// characters are dropped, and a line longer than MaxSettingsLineBytes is cut there.
+// characters are dropped, bytes that cannot be decoded show as U+FFFD, and a line longer than
+// MaxSettingsLineBytes is cut there.
 SettingsFileLines ReadSettingsFile(QByteArrayView bytes);
 
 // The file's bytes for three texts: CP932, each line followed by CR LF.
