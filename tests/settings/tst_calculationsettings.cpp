@@ -110,11 +110,12 @@ private Q_SLOTS:
         const QByteArray longLine = QByteArray(200000, '1') + "\r\n0.0008\r\nFalse\r\n";
         kept("very long first line", longLine, QString(MaxSettingsLineBytes, u'1'), "0.0008",
              false);
-        QTest::newRow("wetra.dat is a directory") << Fixture::Directory << QByteArray() << "1007"
-                                                  << "0.000662" << true << QByteArray("(no file)");
-        QTest::newRow("unreadable file")
+        QTest::newRow("wetra.dat is a directory")
+            << Fixture::Directory << QByteArray() << "1007"
+            << "0.000662" << true << QByteArray(); // stays a directory
+        QTest::newRow("unreadable file: defaults written over it")
             << Fixture::Unreadable << QByteArray("1013\r\n1\r\nTrue\r\n") << "1007"
-            << "0.000662" << true << QByteArray("(no file)");
+            << "0.000662" << true << defaults;
     }
     void startUp()
     {
@@ -163,11 +164,10 @@ private Q_SLOTS:
 
         if (fixture == Fixture::Directory) {
             QVERIFY(QFileInfo(QStringLiteral("wetra.dat")).isDir());
-        } else if (fixture == Fixture::Unreadable) {
+        } else {
+            // The new file keeps the old one's permissions.
             QFile::setPermissions(QStringLiteral("wetra.dat"),
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            QCOMPARE(SettingsFixture::FileBytes(), bytes);
-        } else {
             QCOMPARE(SettingsFixture::FileBytes(), after);
         }
         QCOMPARE(SettingsFixture::Entries(), QStringList{QStringLiteral("wetra.dat")});
