@@ -32,6 +32,9 @@ QRadioButton *MakeOption(QWidget *parent, const QString &text, const char *name,
 frmshitsudokei::frmshitsudokei(Forms &forms) : QDialog(nullptr), forms_(forms)
 {
     setObjectName(QStringLiteral("frmshitsudokei"));
+    // A fixed dialog frame: a title and a close command only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("湿度計選択"));
     setGeometry(QRect(TwipsPoint(4920, 2865), TwipsSize(3660, 2475)));
     setFixedSize(TwipsSize(3660, 2475));

@@ -43,6 +43,9 @@ QLineEdit *MakeBox(QWidget *parent, const QString &text, const char *name, const
 frmteisuu::frmteisuu(Forms &forms) : QDialog(nullptr), forms_(forms)
 {
     setObjectName(QStringLiteral("frmteisuu"));
+    // A fixed dialog frame: a title and a close command only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("補正気圧・乾湿定数入力"));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
