@@ -1,6 +1,7 @@
 #include "frmshitsudokei.h"
 
 #include "calculationsettings.h"
+#include "dialogbuttons.h"
 #include "forms.h"
 #include "frmshitsudo.h"
 #include "frmteisuu.h"
@@ -47,17 +48,10 @@ frmshitsudokei::frmshitsudokei(Forms &forms) : QDialog(nullptr), forms_(forms)
                             TwipsRect(480, 960, 3015, 495),
                             QStringLiteral("家庭用温湿度計にセット（乾湿定数を0.0008にする）"));
 
-    cmdok = new QPushButton(QStringLiteral("ＯＫ"), this);
-    cmdok->setObjectName(QStringLiteral("cmdok"));
-    cmdok->setGeometry(TwipsRect(840, 1920, 975, 495));
-    cmdok->setFont(LayoutFont(QStringLiteral("System"), 13.5));
-    cmdok->setToolTip(QStringLiteral("設定を保存"));
-    cmdok->setDefault(true);
+    cmdok = MakeOkButton(this, "cmdok", TwipsRect(840, 1920, 975, 495));
     connect(cmdok, &QPushButton::clicked, this, &frmshitsudokei::cmdok_Click);
-
-    cmdshitsudokeiCAN = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    cmdshitsudokeiCAN->setObjectName(QStringLiteral("cmdshitsudokeiCAN"));
-    cmdshitsudokeiCAN->setGeometry(TwipsRect(2040, 1920, 975, 495));
+    cmdshitsudokeiCAN =
+        MakeCancelButton(this, "cmdshitsudokeiCAN", TwipsRect(2040, 1920, 975, 495));
     connect(cmdshitsudokeiCAN, &QPushButton::clicked, this,
             &frmshitsudokei::cmdshitsudokeiCAN_Click);
 

@@ -1,6 +1,7 @@
 #include "frmteisuu.h"
 
 #include "calculationsettings.h"
+#include "dialogbuttons.h"
 #include "forms.h"
 #include "frmshitsudo.h"
 #include "frmshitsudokei.h"
@@ -67,17 +68,9 @@ frmteisuu::frmteisuu(Forms &forms) : QDialog(nullptr), forms_(forms)
                        "0.0008くらい\u3000）"));
     Label3 = MakeLabel(this, QStringLiteral("ｍｂ"), "Label3", TwipsRect(2640, 480, 615, 375));
 
-    Command1 = new QPushButton(QStringLiteral("ＯＫ"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(TwipsRect(840, 1800, 975, 495));
-    Command1->setFont(LayoutFont(QStringLiteral("System"), 13.5));
-    Command1->setToolTip(QStringLiteral("設定を保存"));
-    Command1->setDefault(true);
+    Command1 = MakeOkButton(this, "Command1", TwipsRect(840, 1800, 975, 495));
     connect(Command1, &QPushButton::clicked, this, &frmteisuu::Command1_Click);
-
-    cmdteisuuCAN = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    cmdteisuuCAN->setObjectName(QStringLiteral("cmdteisuuCAN"));
-    cmdteisuuCAN->setGeometry(TwipsRect(2040, 1800, 975, 495));
+    cmdteisuuCAN = MakeCancelButton(this, "cmdteisuuCAN", TwipsRect(2040, 1800, 975, 495));
     connect(cmdteisuuCAN, &QPushButton::clicked, this, &frmteisuu::cmdteisuuCAN_Click);
 
     setTabOrder(txthoseikiatsu, txtkanshitsuteisuu);

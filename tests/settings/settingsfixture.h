@@ -12,6 +12,10 @@
 
 // What the settings tests share: each test runs in a fresh working directory of its own, so that
 // "wetra.dat" starts as the test makes it and a test's permissions do not reach the next.
+// The type labels of the main window, as the user reads them.
+inline const QString Aspirated = QStringLiteral("(アスマン通風温湿度計用)");
+inline const QString Household = QStringLiteral("(家庭用温湿度計)");
+
 class SettingsFixture
 {
 public:
@@ -29,14 +33,19 @@ public:
     // load handler, whose end-process call is only recorded.
     void start()
     {
+        ended_ = 0;
         forms_ = std::make_unique<AppForms>([this] { ++ended_; });
         forms_->mainWindow().Form_Load();
     }
-    void stop() { forms_.reset(); }
+    // Ends the test's program; no step of the settings may have asked to end the process.
+    void stop()
+    {
+        forms_.reset();
+        QCOMPARE(ended_, 0);
+    }
 
     AppForms &forms() { return *forms_; }
     frmshitsudo &main() { return forms_->mainWindow(); }
-    int ended() const { return ended_; }
 
     static void WriteFile(const QByteArray &bytes)
     {

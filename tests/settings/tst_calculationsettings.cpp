@@ -2,6 +2,7 @@
 #include "frmteisuu.h"
 #include "settingsfile.h"
 #include "settingsfixture.h"
+#include "testbytes.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,14 +17,6 @@ enum class Fixture
     Directory,
     Unreadable,
 };
-
-template <std::size_t N> QByteArray Bytes(const char (&text)[N])
-{
-    return QByteArray(text, qsizetype(N - 1));
-}
-
-const QString Aspirated = QStringLiteral("(アスマン通風温湿度計用)");
-const QString Household = QStringLiteral("(家庭用温湿度計)");
 
 } // namespace
 
@@ -171,7 +164,6 @@ private Q_SLOTS:
             QCOMPARE(SettingsFixture::FileBytes(), after);
         }
         QCOMPARE(SettingsFixture::Entries(), QStringList{QStringLiteral("wetra.dat")});
-        QCOMPARE(fixture_.ended(), 0);
     }
 
     void saveUsesTheLoadedValuesOfTheOtherLines_data()

@@ -93,7 +93,6 @@ private Q_SLOTS:
         QFile::setPermissions(QStringLiteral("."), QFileDevice::ReadOwner |
                                                        QFileDevice::WriteOwner |
                                                        QFileDevice::ExeOwner);
-        QCOMPARE(fixture_.ended(), 0);
         fixture_.stop();
     }
 
@@ -178,7 +177,7 @@ private Q_SLOTS:
             frmshitsudokei &dialog = fixture_.forms().hygrometerDialog();
             dialog.opttsuujyo->setChecked(true);
             dialog.cmdok_Click();
-            QCOMPARE(main.lblshitsudokei->text(), QStringLiteral("(家庭用温湿度計)"));
+            QCOMPARE(main.lblshitsudokei->text(), Household);
             QCOMPARE(fixture_.forms().module1().shitsudokei, QStringLiteral("False"));
         }
         limit.reset();

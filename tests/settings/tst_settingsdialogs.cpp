@@ -27,9 +27,6 @@ enum class Dismiss
     FrameClose,
 };
 
-const QString Aspirated = QStringLiteral("(アスマン通風温湿度計用)");
-const QString Household = QStringLiteral("(家庭用温湿度計)");
-
 } // namespace
 
 // The two settings dialogs as the user meets them: their layout, opening them from the menu,
@@ -99,6 +96,13 @@ private:
                           Qt::LeftButton);
     }
 
+    static void eachDialog()
+    {
+        QTest::addColumn<Which>("which");
+        QTest::newRow("constants") << Which::Constants;
+        QTest::newRow("hygrometer") << Which::Hygrometer;
+    }
+
     void verifyDefaultsInEffect()
     {
         QCOMPARE(main().lblhoseikiatsu->text(), QStringLiteral("1007"));
@@ -118,11 +122,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
         QApplication::setActiveWindow(&main());
     }
-    void cleanup()
-    {
-        QCOMPARE(fixture_.ended(), 0);
-        fixture_.stop();
-    }
+    void cleanup() { fixture_.stop(); }
 
     void windows_data()
     {
@@ -228,12 +228,7 @@ private Q_SLOTS:
         QCOMPARE(constants().txthoseikiatsu->maxLength(), std::numeric_limits<int>::max());
     }
 
-    void tabOrder_data()
-    {
-        QTest::addColumn<Which>("which");
-        QTest::newRow("constants") << Which::Constants;
-        QTest::newRow("hygrometer") << Which::Hygrometer;
-    }
+    void tabOrder_data() { eachDialog(); }
     void tabOrder()
     {
         QFETCH(Which, which);
@@ -437,12 +432,7 @@ private Q_SLOTS:
         QCOMPARE(SettingsFixture::FileBytes(), fileAfterEdit(Which::Hygrometer));
     }
 
-    void okWhileTheCompactWindowIsInUse_data()
-    {
-        QTest::addColumn<Which>("which");
-        QTest::newRow("constants") << Which::Constants;
-        QTest::newRow("hygrometer") << Which::Hygrometer;
-    }
+    void okWhileTheCompactWindowIsInUse_data() { eachDialog(); }
     void okWhileTheCompactWindowIsInUse()
     {
         QFETCH(Which, which);

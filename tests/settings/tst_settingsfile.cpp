@@ -1,16 +1,7 @@
 #include "settingsfile.h"
+#include "testbytes.h"
 
 #include <QTest>
-
-namespace {
-
-// Bytes of a literal, embedded NULs included.
-template <std::size_t N> QByteArray Bytes(const char (&text)[N])
-{
-    return QByteArray(text, qsizetype(N - 1));
-}
-
-} // namespace
 
 // The byte-level reading of the settings file, the bytes a save writes and the truth rule of the
 // type line. What a whole start-up makes of a file is in tst_calculationsettings.
