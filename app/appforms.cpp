@@ -76,8 +76,7 @@ void AppForms::showDialog(Dialog dialog)
 
 void AppForms::setVersionText(const QString &text)
 {
-    (void)versionDialog();
-    (void)text;
+    versionDialog().setVersionText(text);
 }
 
 void AppForms::loadCalculationSettings()

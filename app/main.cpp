@@ -11,6 +11,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Wetra"));
     QCoreApplication::setApplicationName(QStringLiteral("Wetra"));
+    // The program ends only through its exit sequence; a dialog's frame close only hides it.
+    QApplication::setQuitOnLastWindowClosed(false);
     AppForms forms;
     forms.mainWindow().Form_Load();
     return app.exec();
