@@ -17,16 +17,17 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 
-# What the program needs at run time: the Qt libraries it links, the platform plugins that open
-# its windows, and a Japanese font for its texts. The C and C++ runtime come from dpkg-shlibdeps.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins, fonts-ipafont-gothic")
+# What the program needs at run time. dpkg-shlibdeps finds the libraries it links (Qt Core, Gui
+# and Widgets, the C and C++ runtime) with the versions its symbols need; what the linker cannot
+# see is named here: the platform plugins that open its windows, and a font for its Japanese.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic")
 
 # The menu entry is written with the final path of its launcher, so the package is staged with
 # DESTDIR under its real prefix rather than under a prefix inside the staging directory.
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 include(CPack)
