@@ -10,10 +10,14 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <functional>
 #include <memory>
 
-using WindowOf = std::function<QWidget &(AppForms &)>;
+// One window of the owner, made on first use.
+using WindowOf = QWidget &(*)(AppForms &);
+template <auto Accessor> QWidget &Window(AppForms &forms)
+{
+    return (forms.*Accessor)();
+}
 Q_DECLARE_METATYPE(WindowOf)
 
 // The application icon: every window the owner makes carries it, in all its sizes, except the
@@ -39,18 +43,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<WindowOf>("window");
         QTest::addColumn<bool>("hasIcon");
-        QTest::newRow("main window")
-            << WindowOf([](AppForms &f) -> QWidget & { return f.mainWindow(); }) << true;
-        QTest::newRow("hygrometer dialog")
-            << WindowOf([](AppForms &f) -> QWidget & { return f.hygrometerDialog(); }) << true;
-        QTest::newRow("constants dialog")
-            << WindowOf([](AppForms &f) -> QWidget & { return f.constantsDialog(); }) << true;
-        QTest::newRow("version dialog")
-            << WindowOf([](AppForms &f) -> QWidget & { return f.versionDialog(); }) << true;
-        QTest::newRow("help window")
-            << WindowOf([](AppForms &f) -> QWidget & { return f.helpWindow(); }) << true;
-        QTest::newRow("compact window has none")
-            << WindowOf([](AppForms &f) -> QWidget & { return f.compactWindow(); }) << false;
+        QTest::newRow("main window") << &Window<&AppForms::mainWindow> << true;
+        QTest::newRow("hygrometer dialog") << &Window<&AppForms::hygrometerDialog> << true;
+        QTest::newRow("constants dialog") << &Window<&AppForms::constantsDialog> << true;
+        QTest::newRow("version dialog") << &Window<&AppForms::versionDialog> << true;
+        QTest::newRow("help window") << &Window<&AppForms::helpWindow> << true;
+        QTest::newRow("compact window has none") << &Window<&AppForms::compactWindow> << false;
     }
     void windowIcon()
     {
