@@ -94,8 +94,7 @@ void AppForms::showDialog(Dialog dialog)
 
 void AppForms::setVersionText(const QString &text)
 {
-    (void)versionDialog();
-    (void)text;
+    versionDialog().setVersionText(text);
 }
 
 void AppForms::loadCalculationSettings()

@@ -246,10 +246,12 @@ void frmshitsudo::Form_Load()
 
     const bool onTop = IsOn(module.zenmen);
     mnuzenmen->setChecked(onTop);
-    SetTopmost(*this, onTop);
-
-    if (IsOn(module.syukusyo)) {
-        hide();
+    if (!IsOn(module.syukusyo)) {
+        SetTopmost(*this, onTop);
+    } else {
+        // The main window is not shown only to be hidden again: a window manager would flash
+        // its frame on the screen. It takes the mode over when it is shown.
+        SetStaysOnTop(*this, onTop);
         frmshitsudo2 &compact = forms_.compactWindow();
         ShowModeless(compact);
         compact.chkzenmen->setChecked(onTop);

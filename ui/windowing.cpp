@@ -4,19 +4,22 @@
 #include <QWidget>
 #include <QWindow>
 
-void SetTopmost(QWidget &window, bool on)
+void SetStaysOnTop(QWidget &window, bool on)
 {
     const Qt::WindowFlags flags = on ? window.windowFlags() | Qt::WindowStaysOnTopHint
                                      : window.windowFlags() & ~Qt::WindowStaysOnTopHint;
-    if (QWindow *native = window.windowHandle()) {
-        // QWidget::setWindowFlags would re-create a native window, and the window manager
-        // places a re-created window anew. The native window takes the hint as it stands (on
-        // X11 a _NET_WM_STATE_ABOVE request); the widget only records the flag.
-        window.overrideWindowFlags(flags);
+    // QWidget::setWindowFlags would re-create a native window, which the window manager places
+    // anew, and before the first showing it turns a client position into a frame position. The
+    // widget only records the flag; a native window takes it as it stands (on X11 a
+    // _NET_WM_STATE_ABOVE request), and one made later is made with it.
+    window.overrideWindowFlags(flags);
+    if (QWindow *native = window.windowHandle())
         native->setFlags(flags);
-    } else {
-        window.setWindowFlags(flags);
-    }
+}
+
+void SetTopmost(QWidget &window, bool on)
+{
+    SetStaysOnTop(window, on);
     window.show();
 }
 

@@ -6,6 +6,9 @@ class QWidget;
 // order (off), without moving or resizing it; shows it when it was hidden.
 void SetTopmost(QWidget &window, bool on);
 
+// The same mode for a window that is to stay hidden for now; it takes effect when it is shown.
+void SetStaysOnTop(QWidget &window, bool on);
+
 // Shows a window modeless; a window already on screen comes to the front.
 void ShowModeless(QWidget &window);
 

@@ -1,0 +1,134 @@
+#include "frmshitsudo.h"
+#include "frmver.h"
+#include "guitest.h"
+#include "runningforms.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+// The version dialog as start-up leaves it and as the user closes it.
+class TestVersionDialog : public QObject
+{
+    Q_OBJECT
+
+public:
+    TestVersionDialog(GuiTestEnvironment &, ModalWatchdog &) {}
+
+private:
+    RunningForms run_;
+
+    frmshitsudo &main() { return run_.main(); }
+    frmver &dialog() { return run_.forms().versionDialog(); }
+
+    void showDialog()
+    {
+        main().mnuver->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog()));
+        QApplication::setActiveWindow(&dialog());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        RunningForms::forget();
+        run_.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main()));
+    }
+    void cleanup() { run_.stop(); }
+
+    void startUpPutsTheVersionTextInPlace()
+    {
+        QVERIFY(!dialog().isVisible());
+        QCOMPARE(dialog().lblversion->text(), QStringLiteral("湿度計算 Ver1.11 97-09-16"));
+        // The label grows to its text rather than cutting it off.
+        QVERIFY(dialog().lblversion->width() >= dialog().lblversion->sizeHint().width());
+        QVERIFY(dialog().lblversion->height() >= dialog().lblversion->sizeHint().height());
+    }
+
+    // The heading above the frame, the version text inside it, OK on its bottom edge.
+    void layoutAroundTheFrame()
+    {
+        const QRect frame = dialog().Line1->geometry().united(dialog().Line4->geometry());
+        QCOMPARE(frame, dialog().Line2->geometry().united(dialog().Line3->geometry()));
+        QCOMPARE(frame, QRect(TwipsPoint(240, 360), TwipsPoint(2880, 1200) + QPoint(1, 1)));
+        QVERIFY(dialog().Label1->geometry().bottom() <= dialog().Line1->geometry().bottom());
+        QVERIFY(frame.contains(dialog().lblversion->geometry()));
+        QCOMPARE(dialog().cmdok->geometry().top(), dialog().Line2->geometry().top());
+        QCOMPARE(dialog().size(), TwipsSize(3090, 1575));
+    }
+
+    // Every line is drawn 2 pixels wide, also where the heading label meets the top edge; OK
+    // lies over the middle of the bottom edge.
+    void frameIsDrawnGreen()
+    {
+        showDialog();
+        const QImage image = dialog().grab().toImage();
+        const auto colourAt = [&image](const QPoint &p) {
+            return image.pixelColor(p * image.devicePixelRatio());
+        };
+        const QColor green(0, 192, 0);
+        const QWidget *lines[] = {dialog().Line1, dialog().Line2, dialog().Line3, dialog().Line4};
+        for (const QWidget *line : lines) {
+            const QRect r = line->geometry();
+            QCOMPARE(std::min(r.width(), r.height()), 2);
+            QCOMPARE(colourAt(r.topLeft()), green);
+            QCOMPARE(colourAt(r.bottomRight()), green);
+        }
+        const QPoint underHeading(dialog().Label1->geometry().center().x(),
+                                  dialog().Line1->geometry().top());
+        QCOMPARE(colourAt(underHeading), green);
+    }
+
+    void onlyOkTakesTheFocus()
+    {
+        const QList<QWidget *> children = dialog().findChildren<QWidget *>();
+        for (const QWidget *child : children) {
+            if (child != dialog().cmdok)
+                QCOMPARE(child->focusPolicy(), Qt::NoFocus);
+        }
+        QVERIFY(dialog().cmdok->focusPolicy() != Qt::NoFocus);
+        showDialog();
+        QCOMPARE(QApplication::focusWidget(), dialog().cmdok);
+    }
+
+    void okHidesAndShowsTheMainWindow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("OK clicked") << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+    }
+    void okHidesAndShowsTheMainWindow()
+    {
+        QFETCH(int, key);
+        showDialog();
+        // A key goes where the focus is, as it would from the keyboard.
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && focus->window() == &dialog());
+        if (key)
+            QTest::keyClick(focus, Qt::Key(key));
+        else
+            QTest::mouseClick(dialog().cmdok, Qt::LeftButton);
+        QVERIFY(!dialog().isVisible());
+        QVERIFY(main().isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &main());
+
+        // Shown again, it is the same dialog with the same text.
+        showDialog();
+        QCOMPARE(dialog().lblversion->text(), QStringLiteral("湿度計算 Ver1.11 97-09-16"));
+    }
+
+    void frameCloseOnlyHides()
+    {
+        showDialog();
+        QVERIFY(dialog().close());
+        QVERIFY(!dialog().isVisible());
+        QVERIFY(main().isVisible());
+        QCOMPARE(run_.ended(), 0);
+    }
+};
+
+WETRA_GUITEST_MAIN(TestVersionDialog)
+#include "tst_frmver.moc"
