@@ -63,6 +63,13 @@ while [ -z "$help" ]; do
 done
 [ "$(icon_sizes "$help")" = "$ours" ] || e2e_fail "help window icon: $(icon_sizes "$help")"
 
+# The second item of "ヘルプ" is "ﾊﾞｰｼﾞｮﾝ情報".
+e2e_click "$main" 140 10
+sleep 0.5
+e2e_click "$main" 170 60
+version=$(e2e_wait_window "湿度計算")
+[ "$(icon_sizes "$version")" = "$ours" ] || e2e_fail "version dialog icon: $(icon_sizes "$version")"
+
 xdotool windowactivate --sync "$main" key Escape
 e2e_wait_exit
 [ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS after Escape"
