@@ -3,7 +3,13 @@
 #include <QWidget>
 
 class Forms;
+class HelpTextBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
 
+// The help window: the help text in a read-only box, the list of its headings above it. The
+// help command fills both; picking a heading brings it into view.
 class frmhelp : public QWidget
 {
     Q_OBJECT
@@ -11,6 +17,12 @@ class frmhelp : public QWidget
 public:
     explicit frmhelp(Forms &forms);
 
-private:
-    Forms &forms_;
+    QComboBox *cmbhelp;
+    QLabel *Label1;
+    HelpTextBox *txthelp;
+    QPushButton *cmdclose;
+
+    // The heading search: runs when the user picks an entry of cmbhelp.
+    void cmbhelp_Click();
+    void cmdclose_Click();
 };

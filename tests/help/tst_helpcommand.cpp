@@ -1,0 +1,226 @@
+#include "appforms.h"
+#include "frmhelp.h"
+#include "frmshitsudo.h"
+#include "guitest.h"
+#include "helptextbox.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <memory>
+
+namespace {
+
+// What the message box looked like when it was closed.
+struct MessageSeen
+{
+    bool shown = false;
+    QString text;
+    QString title;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::WindowModality modality = Qt::NonModal;
+};
+
+const QByteArray WorkedExample("目次\r\n【概要】\r\n本文\r\n【使い方】\r\n【定数】\r\n");
+
+} // namespace
+
+// The help menu item: the help file is the one beside the running program, named after it,
+// and read afresh on every call; without it a message box names both files.
+class TestHelpCommand : public QObject
+{
+    Q_OBJECT
+
+public:
+    TestHelpCommand(GuiTestEnvironment &environment, ModalWatchdog &watchdog)
+        : environment_(environment), watchdog_(watchdog)
+    {
+    }
+
+private:
+    GuiTestEnvironment &environment_;
+    ModalWatchdog &watchdog_;
+    std::unique_ptr<AppForms> forms_;
+
+    static QFileInfo Program() { return QFileInfo(QCoreApplication::applicationFilePath()); }
+    // The name the command looks for: this test program's own name with ".txt".
+    static QString HelpFile()
+    {
+        return Program().absoluteDir().filePath(Program().completeBaseName() + ".txt");
+    }
+
+    frmhelp &help() { return forms_->helpWindow(); }
+    QStringList entries()
+    {
+        QStringList list;
+        for (int i = 0; i < help().cmbhelp->count(); ++i)
+            list << help().cmbhelp->itemText(i);
+        return list;
+    }
+
+    static void WriteHelpFile(const QByteArray &bytes)
+    {
+        QFile file(HelpFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    // A file of the help file's name in the current directory, which must play no part.
+    QString decoyFile() const
+    {
+        return QDir(environment_.path()).filePath(Program().completeBaseName() + ".txt");
+    }
+
+    void removeHelpFiles()
+    {
+        QFile::setPermissions(HelpFile(), QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(HelpFile());
+        QDir().rmdir(HelpFile());
+        QFile::remove(decoyFile());
+    }
+
+    // The menu item as the user chooses it.
+    void chooseHelp() { forms_->mainWindow().mnuhelp->trigger(); }
+
+    // Chooses help, expecting the message box; records it and presses its OK.
+    MessageSeen chooseHelpExpectingMessage()
+    {
+        MessageSeen seen;
+        QTimer closer;
+        closer.setInterval(10);
+        connect(&closer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            closer.stop();
+            seen = {true,        box->text(),          box->windowTitle(), box->standardButtons(),
+                    box->icon(), box->windowModality()};
+            box->button(QMessageBox::Ok)->click();
+        });
+        closer.start();
+        watchdog_.ExpectModal(true);
+        chooseHelp();
+        watchdog_.ExpectModal(false);
+        return seen;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        removeHelpFiles();
+        forms_ = std::make_unique<AppForms>([] {});
+    }
+    void cleanup()
+    {
+        forms_.reset();
+        removeHelpFiles();
+    }
+
+    void fillsAndShowsTheWindowFromTheFileBesideTheProgram()
+    {
+        WriteHelpFile(WorkedExample);
+        QFile decoy(decoyFile());
+        QVERIFY(decoy.open(QIODevice::WriteOnly));
+        decoy.write("前\r\n【別の見出し】\r\n");
+        decoy.close();
+
+        chooseHelp();
+        QVERIFY(help().isVisible());
+        QVERIFY(!help().parentWidget());
+        QCOMPARE(help().txthelp->helpText(), QString::fromUtf8(WorkedExample));
+        QCOMPARE(entries(), (QStringList{"【概要】", "【使い方】", "【定数】"}));
+        QCOMPARE(help().cmbhelp->currentText(), QStringLiteral("【概要】"));
+        QCOMPARE(help().txthelp->selectionStart(), qsizetype(21));
+        QCOMPARE(help().txthelp->selectionLength(), qsizetype(4));
+        QCOMPARE(help().txthelp->selectedText(), QStringLiteral("【定数】"));
+    }
+
+    void emptyFileShowsAnEmptyWindow()
+    {
+        WriteHelpFile("前\r\n【概要】\r\n");
+        chooseHelp();
+        WriteHelpFile(QByteArray());
+        chooseHelp();
+        QVERIFY(help().isVisible());
+        QCOMPARE(help().txthelp->helpText(), QString());
+        QCOMPARE(help().cmbhelp->count(), 0);
+        QCOMPARE(help().cmbhelp->currentText(), QString());
+    }
+
+    void choosingHelpTwiceGivesTheSameList()
+    {
+        WriteHelpFile(WorkedExample);
+        chooseHelp();
+        chooseHelp();
+        QCOMPARE(entries(), (QStringList{"【概要】", "【使い方】", "【定数】"}));
+        QCOMPARE(help().txthelp->helpText(), QString::fromUtf8(WorkedExample));
+    }
+
+    void editingTheFileChangesTheNextCall()
+    {
+        WriteHelpFile(WorkedExample);
+        chooseHelp();
+        frmhelp *window = &help();
+        // Shift-JIS this time, and a last line without a line end.
+        WriteHelpFile(QByteArray::fromHex("967b95b60d0a8179905694c5817a"));
+        chooseHelp();
+        QCOMPARE(&help(), window);
+        QVERIFY(help().isVisible());
+        QCOMPARE(entries(), QStringList{"【新版】"});
+        QCOMPARE(help().cmbhelp->currentText(), QStringLiteral("【新版】"));
+        QCOMPARE(help().txthelp->helpText(), QStringLiteral("本文\r\n【新版】\r\n"));
+    }
+
+    void unreadableHelpFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("windowOpen");
+        QTest::newRow("missing, window open") << "missing" << true;
+        QTest::newRow("missing, window closed") << "missing" << false;
+        QTest::newRow("a directory") << "directory" << true;
+        QTest::newRow("no read permission") << "unreadable" << true;
+    }
+    void unreadableHelpFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, windowOpen);
+
+        WriteHelpFile(WorkedExample);
+        chooseHelp();
+        help().txthelp->select(4, 4);
+        if (!windowOpen)
+            help().cmdclose->click();
+        QFile::remove(HelpFile());
+        if (kind == "directory") {
+            QVERIFY(QDir().mkdir(HelpFile()));
+        } else if (kind == "unreadable") {
+            WriteHelpFile("前\r\n【読めない】\r\n");
+            QVERIFY(QFile::setPermissions(HelpFile(), QFile::WriteOwner));
+            if (QFile(HelpFile()).open(QIODevice::ReadOnly))
+                QSKIP("this user reads files without read permission");
+        }
+
+        const MessageSeen message = chooseHelpExpectingMessage();
+        QVERIFY(message.shown);
+        const QString name = Program().completeBaseName();
+        QCOMPARE(message.text,
+                 name + ".txt が " + name + ".exe と同じディレクトリに見つかりません。");
+        QCOMPARE(message.title, QStringLiteral("wetra"));
+        QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(message.icon, QMessageBox::NoIcon);
+        QCOMPARE(message.modality, Qt::ApplicationModal);
+
+        // The window is left as the last successful call and the user left it.
+        QCOMPARE(help().isVisible(), windowOpen);
+        QCOMPARE(entries(), (QStringList{"【概要】", "【使い方】", "【定数】"}));
+        QCOMPARE(help().txthelp->helpText(), QString::fromUtf8(WorkedExample));
+        QCOMPARE(help().txthelp->selectedText(), QStringLiteral("【概要】"));
+    }
+};
+
+WETRA_GUITEST_MAIN(TestHelpCommand)
+#include "tst_helpcommand.moc"
