@@ -138,9 +138,9 @@ private Q_SLOTS:
             const double back = NumberFromText(text);
             // Within half a unit of the 15th digit, and written again as the same text.
             if (std::abs(back - x) > 5.5e-15 * std::abs(x) || TextFromNumber(back) != text)
-                QFAIL(qPrintable(QStringLiteral("%1 -> %2 -> %3")
-                                     .arg(QString::number(x, 'g', 17), text,
-                                          QString::number(back, 'g', 17))));
+                QFAIL(qPrintable(
+                    QStringLiteral("%1 -> %2 -> %3")
+                        .arg(QString::number(x, 'g', 17), text, QString::number(back, 'g', 17))));
         }
     }
 };
