@@ -11,52 +11,70 @@
 #include "windowing.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-template <typename Window> Window &Ensure(std::unique_ptr<Window> &window, Forms &forms)
+// The icon is set before the window is first shown, so the window manager never sees it bare.
+template <typename Window>
+Window &Ensure(std::unique_ptr<Window> &window, Forms &forms, const QIcon &icon)
 {
-    if (!window)
+    if (!window) {
         window = std::make_unique<Window>(forms);
+        if (!icon.isNull())
+            window->setWindowIcon(icon);
+    }
     return *window;
+}
+
+QIcon ApplicationIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/icon/%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 } // namespace
 
-AppForms::AppForms(std::function<void()> endProcess) : endProcess_(std::move(endProcess)) {}
+AppForms::AppForms(std::function<void()> endProcess)
+    : endProcess_(std::move(endProcess)), icon_(ApplicationIcon())
+{
+}
 
 AppForms::~AppForms() = default;
 
 frmshitsudo &AppForms::mainWindow()
 {
-    return Ensure(main_, *this);
+    return Ensure(main_, *this, icon_);
 }
 
 frmshitsudo2 &AppForms::compactWindow()
 {
-    return Ensure(compact_, *this);
+    // The compact window has no icon of its own.
+    return Ensure(compact_, *this, QIcon());
 }
 
 frmshitsudokei &AppForms::hygrometerDialog()
 {
-    return Ensure(hygrometer_, *this);
+    return Ensure(hygrometer_, *this, icon_);
 }
 
 frmteisuu &AppForms::constantsDialog()
 {
-    return Ensure(constants_, *this);
+    return Ensure(constants_, *this, icon_);
 }
 
 frmver &AppForms::versionDialog()
 {
-    return Ensure(version_, *this);
+    return Ensure(version_, *this, icon_);
 }
 
 frmhelp &AppForms::helpWindow()
 {
-    return Ensure(help_, *this);
+    return Ensure(help_, *this, icon_);
 }
 
 void AppForms::showDialog(Dialog dialog)

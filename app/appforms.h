@@ -2,6 +2,7 @@
 
 #include "forms.h"
 
+#include <QIcon>
 #include <functional>
 #include <memory>
 
@@ -32,6 +33,8 @@ public:
 
 private:
     std::function<void()> endProcess_;
+    // The application icon of every window but the compact one.
+    const QIcon icon_;
     // Declared in the order they are destroyed last to first: dialogs go before the windows.
     std::unique_ptr<frmshitsudo> main_;
     std::unique_ptr<frmshitsudo2> compact_;

@@ -11,6 +11,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Wetra"));
     QCoreApplication::setApplicationName(QStringLiteral("Wetra"));
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(WETRA_APP_ID));
     // The program ends only through its exit sequence; a dialog's frame close only hides it.
     QApplication::setQuitOnLastWindowClosed(false);
     AppForms forms;

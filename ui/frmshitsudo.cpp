@@ -95,18 +95,7 @@ void frmshitsudo::createControls()
     txtshittukyu->setToolTip(QStringLiteral("湿球湿度（℃）を入力"));
     txtshittukyu->setAccessibleName(QStringLiteral("湿球温度"));
 
-    // An opaque label in the system's window colours, like a read-only box.
-    lblshitsudo = MakeLabel(client, QString(), TwipsRect(1920, 1440, 735, 390), Qt::AlignLeft);
-    lblshitsudo->setObjectName(QStringLiteral("lblshitsudo"));
-    lblshitsudo->setToolTip(QStringLiteral("相対湿度（％）"));
-    lblshitsudo->setAccessibleDescription(QStringLiteral("相対湿度（％）"));
-    {
-        QPalette p = lblshitsudo->palette();
-        p.setColor(QPalette::Window, p.color(QPalette::Base));
-        p.setColor(QPalette::WindowText, p.color(QPalette::Text));
-        lblshitsudo->setPalette(p);
-        lblshitsudo->setAutoFillBackground(true);
-    }
+    lblshitsudo = MakeResultLabel(client, TwipsRect(1920, 1440, 735, 390));
 
     Command3 = new QPushButton(QStringLiteral("リセット"), client);
     Command3->setObjectName(QStringLiteral("Command3"));

@@ -82,20 +82,8 @@ frmshitsudo2::frmshitsudo2(Forms &forms) : QWidget(nullptr), forms_(forms)
     lblkankyu = MakeCaption(this, QStringLiteral("乾球温度："), "lblkankyu",
                             TwipsRect(120, 120, 900, 180), QColor(0, 0, 255));
 
-    lblshitsudo = new QLabel(this);
-    lblshitsudo->setObjectName(QStringLiteral("lblshitsudo"));
-    lblshitsudo->setGeometry(TwipsRect(1080, 840, 735, 270));
+    lblshitsudo = MakeResultLabel(this, TwipsRect(1080, 840, 735, 270));
     lblshitsudo->setFont(LayoutFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
-    lblshitsudo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblshitsudo->setToolTip(QStringLiteral("相対湿度（％）"));
-    lblshitsudo->setAccessibleDescription(QStringLiteral("相対湿度（％）"));
-    {
-        QPalette p = lblshitsudo->palette();
-        p.setColor(QPalette::Window, p.color(QPalette::Base));
-        p.setColor(QPalette::WindowText, p.color(QPalette::Text));
-        lblshitsudo->setPalette(p);
-        lblshitsudo->setAutoFillBackground(true);
-    }
 
     chkzenmen = new QCheckBox(QStringLiteral("常に前面"), this);
     chkzenmen->setObjectName(QStringLiteral("chkzenmen"));

@@ -35,3 +35,19 @@ void ShowResult(QLabel &label, const QString &text)
     if (label.text() != text)
         label.setText(text);
 }
+
+QLabel *MakeResultLabel(QWidget *parent, const QRect &geometry)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("lblshitsudo"));
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setToolTip(QStringLiteral("相対湿度（％）"));
+    label->setAccessibleDescription(QStringLiteral("相対湿度（％）"));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    return label;
+}

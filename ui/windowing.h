@@ -13,7 +13,12 @@ void SetStaysOnTop(QWidget &window, bool on);
 void ShowModeless(QWidget &window);
 
 class QLabel;
+class QRect;
 class QString;
+
+// The result label "lblshitsudo" of a window: opaque, in the system's window colours like a
+// read-only box, its text what a screen reader reads and its tooltip the description.
+QLabel *MakeResultLabel(QWidget *parent, const QRect &geometry);
 
 // Puts a new result into a result label; an unchanged text is left alone, so that a tick that
 // changes nothing repaints nothing.

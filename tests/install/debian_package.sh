@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The Debian package as CPack builds it: its name, version and dependencies, every file it
+# installs under /usr, and a menu entry that starts /usr's launcher.
+set -euo pipefail
+: "${WETRA_BUILD_DIR:?}" "${WETRA_APP_ID:?}" "${WETRA_VERSION:?}" "${CPACK_COMMAND:=cpack}"
+work=$(mktemp -d "${TMPDIR:-/tmp}/wetra-deb.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+"$CPACK_COMMAND" --config "$WETRA_BUILD_DIR/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
+    fail "cpack: $(tail -n 5 "$work/cpack.log")"
+deb=$(ls "$work"/*.deb)
+
+[ "$(dpkg-deb --field "$deb" Package)" = wetra ] || fail "package name"
+[ "$(dpkg-deb --field "$deb" Version)" = "$WETRA_VERSION" ] || fail "package version"
+depends=$(dpkg-deb --field "$deb" Depends)
+for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-ipafont-gothic; do
+    grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+
+# Every file and link, nothing else and nowhere else.
+actual=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' | sort)
+expected=$(sort <<EOT
+./usr/bin/wetra -> ../lib/wetra/wetra
+./usr/lib/wetra/wetra
+./usr/lib/wetra/wetra-launcher
+./usr/lib/wetra/wetra.txt
+./usr/share/applications/$WETRA_APP_ID.desktop
+./usr/share/icons/hicolor/16x16/apps/$WETRA_APP_ID.png
+./usr/share/icons/hicolor/256x256/apps/$WETRA_APP_ID.png
+./usr/share/icons/hicolor/32x32/apps/$WETRA_APP_ID.png
+./usr/share/icons/hicolor/48x48/apps/$WETRA_APP_ID.png
+./usr/share/icons/hicolor/scalable/apps/$WETRA_APP_ID.svg
+./usr/share/metainfo/$WETRA_APP_ID.metainfo.xml
+EOT
+)
+[ "$actual" = "$expected" ] || fail "package contents differ:
+$(diff <(echo "$expected") <(echo "$actual"))"
+
+mkdir "$work/root"
+dpkg-deb --extract "$deb" "$work/root"
+entry="$work/root/usr/share/applications/$WETRA_APP_ID.desktop"
+grep -qx 'Exec="/usr/lib/wetra/wetra-launcher"' "$entry" || fail "menu entry: $(grep Exec "$entry")"
+desktop-file-validate "$entry" || fail "desktop-file-validate rejects the packaged menu entry"
+echo "PASS: Debian package"
