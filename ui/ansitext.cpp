@@ -15,19 +15,37 @@ QString DecodeTextFile(const QByteArray &bytes)
     QString text = utf8(bytes);
     if (!utf8.hasError())
         return text;
-    QStringDecoder ansi(AnsiCodePage);
+    QStringDecoder ansi(AnsiCodePage, QStringConverter::Flag::Stateless);
     if (!ansi.isValid())
         return QString::fromLatin1(bytes);
-    return ansi(bytes);
+    // The toolkit's CP932 is IBM's, which swaps the control bytes 0x1A, 0x1C and 0x7F; in the
+    // Windows code page they are plain ASCII, as EncodeAnsi writes them. None of them can be
+    // part of a double-byte character, so they are taken as they stand and the runs between
+    // them are decoded.
+    text.clear();
+    text.reserve(bytes.size());
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= bytes.size(); ++i) {
+        const bool swapped =
+            i < bytes.size() && (bytes[i] == '\x1a' || bytes[i] == '\x1c' || bytes[i] == '\x7f');
+        if (i < bytes.size() && !swapped)
+            continue;
+        text += ansi(QByteArrayView(bytes).sliced(start, i - start));
+        if (swapped)
+            text += QChar(uchar(bytes[i]));
+        start = i + 1;
+    }
+    return text;
 }
 
 QByteArray EncodeAnsi(const QString &text)
 {
     QByteArray bytes;
     bytes.reserve(text.size() * 2);
-    QStringEncoder encoder(AnsiCodePage);
     // One character (a surrogate pair counts as one) at a time, so that exactly the characters
-    // the code page lacks become "?".
+    // the code page lacks become "?". Each gets an encoder of its own: once the toolkit's CP932
+    // encoder has met a character it lacks, resetting it does not clear the error, and every
+    // later character would come out as "?" too.
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype length =
             (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
@@ -39,7 +57,7 @@ QByteArray EncodeAnsi(const QString &text)
             bytes.append(char(one.at(0).unicode()));
             continue;
         }
-        encoder.resetState();
+        QStringEncoder encoder(AnsiCodePage);
         const QByteArray encoded = encoder(one);
         if (encoder.hasError() || encoded.isEmpty() || !encoder.isValid())
             bytes.append('?');
