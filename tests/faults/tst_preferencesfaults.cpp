@@ -1,6 +1,7 @@
 #include "diskfull.h"
 #include "frmshitsudo.h"
 #include "frmshitsudo2.h"
+#include "fulldevice.h"
 #include "guitest.h"
 #include "literalbytes.h"
 #include "runningforms.h"
@@ -14,8 +15,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <optional>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 // A damaged or unwritable preferences store: the program still starts in main mode at a place
@@ -35,27 +34,8 @@ public:
 private:
     const QString storeDir_;
     const QString storeFile_;
-    // A device that takes no byte. Root may create files in /dev, so for root it is a private
-    // copy of /dev/full: a save that wrongly replaced the device replaces the copy.
     const QString fullDevice_;
     RunningForms run_;
-
-    static QString FullDevice(const QString &privateDirectory)
-    {
-        if (geteuid() != 0)
-            return QStringLiteral("/dev/full");
-        const QString path = QDir(privateDirectory).filePath(QStringLiteral("full"));
-        mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 7));
-        return path;
-    }
-
-    static bool IsCharacterDevice(const QString &path)
-    {
-        struct stat status
-        {
-        };
-        return stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISCHR(status.st_mode);
-    }
 
     void removeStore()
     {

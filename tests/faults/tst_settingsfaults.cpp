@@ -2,6 +2,7 @@
 #include "frmshitsudo.h"
 #include "frmshitsudokei.h"
 #include "frmteisuu.h"
+#include "fulldevice.h"
 #include "guitest.h"
 #include "literalbytes.h"
 #include "runningforms.h"
@@ -13,9 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <optional>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
 
 namespace {
 
@@ -35,14 +33,6 @@ void WriteFile(const QString &name, const QByteArray &bytes)
     QFile file(name);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
-}
-
-bool IsCharacterDevice(const QString &path)
-{
-    struct stat status
-    {
-    };
-    return stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISCHR(status.st_mode);
 }
 
 } // namespace
@@ -65,17 +55,6 @@ private:
     int cases_ = 0;
 
     frmshitsudo &main() { return run_.main(); }
-
-    // A device that takes no byte and reads as endless NULs. Root may create files in /dev, so
-    // for root it is a private copy: a save that wrongly replaced it replaces the copy.
-    QString fullDevice() const
-    {
-        if (geteuid() != 0)
-            return QStringLiteral("/dev/full");
-        const QString path = QDir(home_).filePath(QStringLiteral("full"));
-        mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 7));
-        return path;
-    }
 
     void verifyLabels(const QString &pressure, const QString &constant, const QString &type)
     {
@@ -191,7 +170,7 @@ private Q_SLOTS:
         if (kind == "directory") {
             QVERIFY(QDir().mkdir(FileName));
         } else if (kind == "full-device") {
-            device = fullDevice();
+            device = FullDevice(home_);
             QVERIFY(QFile::link(device, FileName));
         } else {
             if (geteuid() == 0)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+// A device that takes no byte and reads as endless NULs. Root may create files in /dev, so for
+// root it is a private copy of /dev/full in privateDirectory: a save that wrongly replaced the
+// device it was pointed at replaces the copy, never the system's own.
+inline QString FullDevice(const QString &privateDirectory)
+{
+    if (geteuid() != 0)
+        return QStringLiteral("/dev/full");
+    const QString path = QDir(privateDirectory).filePath(QStringLiteral("full"));
+    mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 7));
+    return path;
+}
+
+inline bool IsCharacterDevice(const QString &path)
+{
+    struct stat status
+    {
+    };
+    return stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISCHR(status.st_mode);
+}
