@@ -6,6 +6,7 @@
 #include "guitest.h"
 #include "literalbytes.h"
 #include "runningforms.h"
+#include "settingsfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,7 +148,7 @@ private Q_SLOTS:
         run_.start();
         const QString pressure = main().lblhoseikiatsu->text();
         QVERIFY(!pressure.isEmpty());
-        QVERIFY(pressure.size() <= 4096);
+        QVERIFY(pressure.size() <= MaxSettingsLineBytes);
         QCOMPARE(pressure, QString(pressure.size(), u'7'));
         QCOMPARE(FileBytes().size(), bytes.size());
         verifyRunning();
