@@ -116,9 +116,8 @@ private Q_SLOTS:
                                                          << "1e300" << FaultNotice();
         QTest::newRow("pressure beyond the double range") << "1e999"
                                                           << "0.000662" << FaultNotice();
-        QTest::newRow("constant not a number") << "1007"
-                                               << "\u200f\xd800"
-                                               << "73.8";
+        QTest::newRow("constant not a number")
+            << "1007" << QString::fromUtf16(u"\u200f\xd800", 2) << "73.8";
         QTest::newRow("both empty") << ""
                                     << ""
                                     << "73.8";
