@@ -29,10 +29,13 @@ Window &Ensure(std::unique_ptr<Window> &window, Forms &forms, const QIcon &icon)
     return *window;
 }
 
+// The sizes a window manager draws; a desktop that wants a larger one finds it in the icon
+// theme through the menu entry. A 256-pixel window icon would cost every window a quarter of a
+// megabyte on the X server and a PNG decode at start-up.
 QIcon ApplicationIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 256})
+    for (const int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icon/%1.png").arg(size), QSize(size, size));
     return icon;
 }

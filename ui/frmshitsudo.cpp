@@ -186,6 +186,10 @@ void frmshitsudo::createControls()
     Label5->setObjectName(QStringLiteral("Label5"));
     SetBackground(Label5, LightAqua);
 
+    // The caption "相対湿度：" reaches one pixel into the result box. With the opaque result
+    // above it, a new result repaints the result alone instead of the caption as well.
+    lblshitsudo->raise();
+
     setTabOrder(txtkankyu, txtshittukyu);
     setTabOrder(txtshittukyu, Command3);
     setTabOrder(Command3, Command2);

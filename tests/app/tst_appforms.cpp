@@ -20,7 +20,7 @@ template <auto Accessor> QWidget &Window(AppForms &forms)
 }
 Q_DECLARE_METATYPE(WindowOf)
 
-// The application icon: every window the owner makes carries it, in all its sizes, except the
+// The application icon: every window the owner makes carries it, in its window sizes, except the
 // compact window, which has none of its own.
 class TestAppForms : public QObject
 {
@@ -61,7 +61,7 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(icon.availableSizes(),
-                 (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(256, 256)}));
+                 (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
         for (const QSize &size : icon.availableSizes()) {
             // Loaded from the compiled-in resource: a file missing there gives an empty pixmap.
             const QImage image = icon.pixmap(size).toImage();

@@ -41,7 +41,7 @@ icon_sizes() {
     xprop -len 100000000 -id "$1" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' |
         tr -d 'Icon() ' | tr '\n' ' '
 }
-ours="16x16 32x32 48x48 256x256 "
+ours="16x16 32x32 48x48 "
 
 e2e_start_display
 export WETRA_BIN="$prefix/bin/wetra"
