@@ -6,7 +6,7 @@ BUILD_DIR=${WETRA_BUILD_DIR:-$ROOT/build}
 # What building needs, what running needs, and what the tests need besides.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libbenchmark-dev)
 RUN_PACKAGES=(qt6-qpa-plugins fonts-ipafont-gothic)
-TEST_PACKAGES=(xvfb openbox xdotool x11-utils desktop-file-utils appstream libglib2.0-bin dpkg-dev file)
+TEST_PACKAGES=(xvfb openbox xdotool x11-utils desktop-file-utils appstream libglib2.0-bin dpkg-dev file clang-14 libclang-rt-14-dev)
 
 say() { printf 'wetra: %s\n' "$*" >&2; }
 

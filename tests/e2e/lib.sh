@@ -10,6 +10,7 @@
 #   e2e_is_above ID                succeeds when _NET_WM_STATE holds _NET_WM_STATE_ABOVE
 #   e2e_click ID DX DY             clicks at DX,DY inside the window's client area
 #   e2e_wait_exit [SECS]           waits for the program; sets E2E_STATUS to its exit status
+#   e2e_track PID                  stops PID with the test (for processes started otherwise)
 #   e2e_fail MESSAGE               reports and stops the test
 
 set -euo pipefail
@@ -21,10 +22,28 @@ mkdir -p "$E2E_HOME/.config" "$E2E_WORK"
 E2E_PIDS=()
 E2E_PID=
 
+# When a process started; with its PID it names the process even after the PID is reused.
+e2e_start_time() {
+    local stat fields
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    # The fields after the command name, which may itself hold blanks and parentheses.
+    read -r -a fields <<<"${stat##*) }"
+    echo "${fields[19]:-}"
+}
+
+# Stops PID with the test. PIDs come round quickly when many tests run at once, so cleanup
+# only signals a PID that still belongs to the process recorded here.
+e2e_track() {
+    E2E_PIDS+=("$1:$(e2e_start_time "$1")")
+}
+
 e2e_cleanup() {
-    local pid
-    for pid in "${E2E_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null || true
+    local entry pid
+    for entry in "${E2E_PIDS[@]}"; do
+        pid=${entry%%:*}
+        if [ -n "${entry#*:}" ] && [ "$(e2e_start_time "$pid")" = "${entry#*:}" ]; then
+            kill "$pid" 2>/dev/null || true
+        fi
     done
     wait 2>/dev/null || true
     rm -rf "$E2E_ROOT"
@@ -40,28 +59,41 @@ e2e_fail() {
     exit 1
 }
 
-e2e_start_display() {
-    local fifo="$E2E_ROOT/displayfd" display
+# One try at a display: Xvfb on a free display number, then openbox on it.
+e2e_try_display() {
+    local fifo="$E2E_ROOT/displayfd.$1" display i
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-    E2E_PIDS+=("$!")
-    read -r -t 20 display <"$fifo" || e2e_fail "Xvfb did not start"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$E2E_ROOT/xvfb.log" 2>&1 &
+    e2e_track "$!"
+    read -r -t 20 display <"$fifo" || return 1
     export DISPLAY=":$display"
-    openbox >/dev/null 2>&1 &
-    E2E_PIDS+=("$!")
-    local i
-    for i in $(seq 100); do
+    openbox >"$E2E_ROOT/openbox.log" 2>&1 &
+    local openbox=$!
+    e2e_track "$openbox"
+    # Generous: on a loaded machine (the whole suite runs in parallel) openbox can take a while.
+    for i in $(seq 300); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$openbox" 2>/dev/null || return 1
         sleep 0.1
     done
-    e2e_fail "openbox did not come up"
+    return 1
+}
+
+e2e_start_display() {
+    # A display that does not come up on a heavily loaded machine is tried afresh.
+    local try
+    for try in 1 2 3; do
+        e2e_try_display "$try" && return 0
+        echo "display $try failed: $(cat "$E2E_ROOT/openbox.log" "$E2E_ROOT/xvfb.log")" >&2
+    done
+    e2e_fail "no X display with openbox could be started"
 }
 
 e2e_start_program() {
     (cd "$E2E_WORK" && HOME="$E2E_HOME" XDG_CONFIG_HOME="$E2E_HOME/.config" \
         QT_QPA_PLATFORM=xcb exec "$WETRA_BIN" "$@") >"$E2E_ROOT/program.log" 2>&1 &
     E2E_PID=$!
-    E2E_PIDS+=("$E2E_PID")
+    e2e_track "$E2E_PID"
 }
 
 # Every mapped top-level window whose title is exactly $1.
@@ -74,7 +106,7 @@ e2e_find_windows() {
 }
 
 e2e_wait_window() {
-    local title=$1 seconds=${2:-10} id i
+    local title=$1 seconds=${2:-20} id i
     for i in $(seq $((seconds * 10))); do
         id=$(e2e_find_windows "$title" | head -n 1)
         if [ -n "$id" ]; then
@@ -108,7 +140,7 @@ e2e_click() {
 }
 
 e2e_wait_exit() {
-    local seconds=${1:-10} i
+    local seconds=${1:-20} i
     for i in $(seq $((seconds * 10))); do
         if ! kill -0 "$E2E_PID" 2>/dev/null; then
             E2E_STATUS=0

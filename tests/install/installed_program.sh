@@ -79,7 +79,7 @@ e2e_wait_exit
     gio launch "$entry") >"$E2E_ROOT/launch.log" 2>&1 || e2e_fail "gio launch: $(cat "$E2E_ROOT/launch.log")"
 main=$(e2e_wait_window "湿度計算 ( Wetra )")
 pid=$(xdotool getwindowpid "$main")
-E2E_PIDS+=("$pid")
+e2e_track "$pid"
 [ "$(readlink "/proc/$pid/cwd")" = "$(cd "$E2E_HOME" && pwd -P)" ] ||
     e2e_fail "started from the menu in $(readlink "/proc/$pid/cwd"), not in the home directory"
 
