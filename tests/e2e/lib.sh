@@ -52,6 +52,10 @@ trap e2e_cleanup EXIT
 
 e2e_fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$E2E_ROOT/program.log" ]; then
+        echo "the program said:" >&2
+        tail -n 20 "$E2E_ROOT/program.log" >&2
+    fi
     if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
         import -window root "${TMPDIR:-/tmp}/wetra-e2e-failure.png" 2>/dev/null &&
             echo "screen saved in ${TMPDIR:-/tmp}/wetra-e2e-failure.png" >&2
