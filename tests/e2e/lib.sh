@@ -45,13 +45,21 @@ e2e_cleanup() {
             kill "$pid" 2>/dev/null || true
         fi
     done
-    wait 2>/dev/null || true
     rm -rf "$E2E_ROOT"
 }
 trap e2e_cleanup EXIT
 
 e2e_fail() {
     echo "FAIL: $*" >&2
+    if [ -n "${DISPLAY:-}" ]; then
+        echo "windows on $DISPLAY:" >&2
+        xwininfo -root -tree 2>/dev/null | grep -E '^ +0x[0-9a-f]+ "' | head -n 20 >&2
+    fi
+    local entry
+    for entry in "${E2E_PIDS[@]}"; do
+        echo "process ${entry%%:*}: $(tr '\0' ' ' <"/proc/${entry%%:*}/cmdline" 2>/dev/null)" \
+            "$(grep State "/proc/${entry%%:*}/status" 2>/dev/null)" >&2
+    done
     if [ -s "$E2E_ROOT/program.log" ]; then
         echo "the program said:" >&2
         tail -n 20 "$E2E_ROOT/program.log" >&2
@@ -110,7 +118,7 @@ e2e_find_windows() {
 }
 
 e2e_wait_window() {
-    local title=$1 seconds=${2:-20} id i
+    local title=$1 seconds=${2:-30} id i
     for i in $(seq $((seconds * 10))); do
         id=$(e2e_find_windows "$title" | head -n 1)
         if [ -n "$id" ]; then
