@@ -1,0 +1,59 @@
+#include "regularfile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Reads from fd until the end of the file or until more than bound bytes are in; false on a
+// read error, with the bytes before it kept.
+bool ReadUpTo(int fd, qint64 bound, qint64 sizeHint, QByteArray &bytes)
+{
+    // The size the file claims only sizes the first buffer: files under /proc claim 0, and a
+    // file may grow while it is read.
+    constexpr qint64 Chunk = 64 * 1024;
+    const qint64 wanted = bound + 1;
+    bytes.reserve(qsizetype(std::min(wanted, std::max(sizeHint + 1, Chunk))));
+    while (bytes.size() < wanted) {
+        const qint64 room = std::min(Chunk, wanted - bytes.size());
+        const qsizetype before = bytes.size();
+        bytes.resize(before + qsizetype(room));
+        const ssize_t got = ::read(fd, bytes.data() + before, size_t(room));
+        if (got < 0 && errno == EINTR) {
+            bytes.resize(before);
+            continue;
+        }
+        bytes.resize(before + std::max<qsizetype>(got, 0));
+        if (got <= 0)
+            return got == 0;
+    }
+    return true;
+}
+
+} // namespace
+
+RegularFileRead ReadRegularFile(const QByteArray &path, qint64 bound)
+{
+    RegularFileRead result;
+    // O_NONBLOCK: opening a FIFO without a writer would otherwise wait for one; O_NOCTTY: a
+    // terminal in the file's place must not become the controlling terminal.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return result;
+    struct stat status
+    {
+    };
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        result.readable = true;
+        ReadUpTo(fd, std::max<qint64>(bound, 0), status.st_size, result.bytes);
+        if (result.bytes.size() > bound) {
+            result.overBound = true;
+            result.bytes.truncate(qsizetype(std::max<qint64>(bound, 0)));
+        }
+    }
+    ::close(fd);
+    return result;
+}

@@ -1,0 +1,105 @@
+#include "filekinds.h"
+#include "programpath.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A copy of this test started with this variable set prints where it thinks it runs, and ends.
+const char PrintVariable[] = "WETRA_PRINT_EXECUTABLE";
+
+} // namespace
+
+// The executable's place comes from the kernel as bytes, so a directory whose name is not UTF-8
+// still names the help file's directory exactly.
+class TestProgramPath : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void thisProgram()
+    {
+        QCOMPARE(ExecutablePath(), QFile::encodeName(QCoreApplication::applicationFilePath()));
+        QCOMPARE(ExecutableDirectory(), QFile::encodeName(QCoreApplication::applicationDirPath()));
+        QCOMPARE(ExecutableBaseName(), QByteArray("tst_programpath"));
+    }
+
+    void parts_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("directory");
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("plain") << QByteArray("/opt/wetra/wetra") << QByteArray("/opt/wetra")
+                               << QByteArray("wetra");
+        QTest::newRow("in the root")
+            << QByteArray("/wetra") << QByteArray("/") << QByteArray("wetra");
+        QTest::newRow("Shift-JIS directory")
+            << "/home/u/" + ShiftJisDirectory + "/wetra"
+            << "/home/u/" + ShiftJisDirectory << QByteArray("wetra");
+        QTest::newRow("no directory")
+            << QByteArray("wetra") << QByteArray(".") << QByteArray("wetra");
+    }
+    void parts()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, directory);
+        QFETCH(QByteArray, name);
+        QCOMPARE(DirectoryOf(path), directory);
+        QCOMPARE(FileNameOf(path), name);
+    }
+
+    // A copy of this very program in a Shift-JIS-named directory reports that directory's bytes
+    // and its own name.
+    void shiftJisDirectory()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QByteArray directory = QFile::encodeName(home.path()) + '/' + ShiftJisDirectory;
+        QCOMPARE(::mkdir(directory.constData(), 0755), 0);
+        const QByteArray copy = directory + "/wetra.exe";
+        QFile self(QCoreApplication::applicationFilePath());
+        QVERIFY(self.open(QIODevice::ReadOnly));
+        const QByteArray program = self.readAll();
+        const int fd = ::open(copy.constData(), O_WRONLY | O_CREAT | O_EXCL, 0755);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, program.constData(), size_t(program.size())), program.size());
+        ::close(fd);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(PrintVariable, "1");
+        child.setProcessEnvironment(environment);
+        // Started through a link with a plain name, so the program's own name cannot leak in.
+        const QByteArray link = QFile::encodeName(home.path()) + "/start";
+        QCOMPARE(::symlink(copy.constData(), link.constData()), 0);
+        child.start(QFile::decodeName(link), {});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+        const QByteArray printed = child.readAllStandardOutput();
+        RemoveTree(directory);
+        QCOMPARE(printed, directory + '\n' + "wetra\n");
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet(PrintVariable)) {
+        std::printf("%s\n%s\n", ExecutableDirectory().constData(),
+                    ExecutableBaseName().constData());
+        return 0;
+    }
+    QCoreApplication app(argc, argv);
+    TestProgramPath test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_programpath.moc"

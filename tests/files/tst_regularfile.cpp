@@ -1,0 +1,142 @@
+#include "filekinds.h"
+#include "regularfile.h"
+#include "unprivileged.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Only a regular file is read, nothing in a file's place can make the read block or run on, and
+// a path's bytes reach the kernel as they are.
+class TestRegularFile : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir home_;
+    int cases_ = 0;
+
+private Q_SLOTS:
+    // Every case in a fresh current directory of its own, reached by relative names.
+    void init()
+    {
+        QVERIFY(home_.isValid());
+        const QString name = QStringLiteral("case%1").arg(++cases_);
+        QVERIFY(QDir(home_.path()).mkdir(name));
+        QVERIFY(QDir::setCurrent(QDir(home_.path()).filePath(name)));
+    }
+    void cleanupTestCase()
+    {
+        QDir::setCurrent(QDir::tempPath());
+        RemoveTree(QFile::encodeName(home_.path()));
+    }
+
+    void kinds_data()
+    {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<bool>("readable");
+        const QByteArray kinds[] = {"regular", "fifo", "socket", "directory",
+                                    "zero",    "null", "missing"};
+        for (const QByteArray &kind : kinds) {
+            const bool readable = kind == "regular";
+            if (kind != "zero" && kind != "null")
+                QTest::addRow("%s", kind.constData()) << kind << false << readable;
+            QTest::addRow("link to %s", kind.constData()) << kind << true << readable;
+        }
+    }
+    // A FIFO without a writer would block an ordinary open for good, and a device would be read
+    // without end; neither counts as a file.
+    void kinds()
+    {
+        QFETCH(QByteArray, kind);
+        QFETCH(bool, link);
+        QFETCH(bool, readable);
+        const QByteArray content("1013\r\n0.0008\r\nFalse\r\n");
+        MakeFileKind("wetra.dat", kind, link, content);
+        const RegularFileRead read = ReadRegularFile("wetra.dat", 1 << 20);
+        QCOMPARE(read.readable, readable);
+        QCOMPARE(read.bytes, readable ? content : QByteArray());
+        QVERIFY(!read.overBound);
+    }
+
+    void devicesByTheirOwnPath_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::newRow("/dev/zero") << QByteArray("/dev/zero");
+        QTest::newRow("/dev/null") << QByteArray("/dev/null");
+        QTest::newRow("/dev/full") << QByteArray("/dev/full");
+    }
+    void devicesByTheirOwnPath()
+    {
+        QFETCH(QByteArray, path);
+        const RegularFileRead read = ReadRegularFile(path, 1 << 20);
+        QVERIFY(!read.readable);
+        QVERIFY(read.bytes.isEmpty());
+    }
+
+    void bound_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("bound");
+        QTest::addColumn<bool>("overBound");
+        QTest::newRow("empty file") << 0 << 10 << false;
+        QTest::newRow("one below the bound") << 9 << 10 << false;
+        QTest::newRow("exactly the bound") << 10 << 10 << false;
+        QTest::newRow("one over the bound") << 11 << 10 << true;
+        QTest::newRow("far over the bound") << (3 << 20) << 1000 << true;
+        QTest::newRow("larger than one read, within the bound")
+            << (1 << 20) + 7 << (2 << 20) << false;
+        QTest::newRow("bound of zero") << 5 << 0 << true;
+    }
+    // Over the bound the caller gets the first bound bytes and is told there was more.
+    void bound()
+    {
+        QFETCH(int, size);
+        QFETCH(int, bound);
+        QFETCH(bool, overBound);
+        QByteArray content(size, '\0');
+        for (int i = 0; i < size; ++i)
+            content[i] = char('a' + i % 26);
+        MakeFileKind("big", "regular", false, content);
+        const RegularFileRead read = ReadRegularFile("big", bound);
+        QVERIFY(read.readable);
+        QCOMPARE(read.overBound, overBound);
+        QCOMPARE(read.bytes, content.left(bound));
+    }
+
+    void pathBytes_data()
+    {
+        QTest::addColumn<bool>("asCurrentDirectory");
+        QTest::newRow("inside a Shift-JIS-named directory") << false;
+        QTest::newRow("Shift-JIS-named current directory") << true;
+    }
+    // The bytes 90 DD 92 E8 are no UTF-8: a name decoded on the way would miss the file.
+    void pathBytes()
+    {
+        QFETCH(bool, asCurrentDirectory);
+        QCOMPARE(::mkdir(ShiftJisDirectory.constData(), 0755), 0);
+        MakeFileKind(ShiftJisDirectory + "/wetra.dat", "regular", false, "1000\r\n");
+        if (asCurrentDirectory)
+            QCOMPARE(::chdir(ShiftJisDirectory.constData()), 0);
+        const QByteArray path = asCurrentDirectory ? "wetra.dat" : ShiftJisDirectory + "/wetra.dat";
+        const RegularFileRead read = ReadRegularFile(path, 100);
+        QVERIFY(read.readable);
+        QCOMPARE(read.bytes, QByteArray("1000\r\n"));
+    }
+
+    // A file its owner may not read is no file to read, also when the tests run as root.
+    void unreadable()
+    {
+        MakeFileKind("wetra.dat", "regular", false, "1013\r\n");
+        QCOMPARE(::chmod("wetra.dat", 0200), 0);
+        Unprivileged::HandOver(QDir::currentPath());
+        Unprivileged::Run([] {
+            const RegularFileRead read = ReadRegularFile("wetra.dat", 100);
+            QVERIFY(!read.readable);
+            QVERIFY(read.bytes.isEmpty());
+        });
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRegularFile)
+#include "tst_regularfile.moc"
