@@ -162,3 +162,26 @@ QString TextFromNumber(double x)
         text.insert(0, 1, '-');
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+bool StartsWithNumber(QStringView text)
+{
+    bool signSeen = false, pointSeen = false;
+    for (QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (IsDropped(c))
+            continue;
+        const char16_t n = Narrow(c);
+        if (n >= u'0' && n <= u'9')
+            return true;
+        if (n == u'.' && !pointSeen) {
+            pointSeen = true;
+            continue;
+        }
+        if ((n == u'+' || n == u'-') && !signSeen && !pointSeen) {
+            signSeen = true;
+            continue;
+        }
+        return false;
+    }
+    return false;
+}

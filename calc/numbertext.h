@@ -14,3 +14,7 @@ double NumberFromText(QStringView text);
 // exponent form ("1.5E+20", "1E-07") outside 1E-05 <= |x| < 1E+15. Never "-0". A non-finite
 // x throws CalcFault.
 QString TextFromNumber(double x);
+
+// Whether NumberFromText finds a number at the start of the text rather than reading it as 0:
+// after the dropped blanks, an optional sign and then a digit, or a point and a digit.
+bool StartsWithNumber(QStringView text);

@@ -9,7 +9,11 @@ set(CPACK_PACKAGE_DESCRIPTION
 Type the dry-bulb and wet-bulb temperatures read from a psychrometer, and the relative
 humidity appears at once, recomputed ten times a second while you type. The air pressure and
 the psychrometer constant can be set, for an aspirated psychrometer or a household
-wet-and-dry-bulb thermometer.")
+wet-and-dry-bulb thermometer.
+.
+wetra-calc gives the same figures from the command line, without a display: for one reading,
+for whole CSV or tab-separated logs, and as a printable humidity table, with the dew point,
+vapour pressure, absolute humidity and humidity deficit besides.")
 set(WETRA_PACKAGE_MAINTAINER "The wetra developers <wetra@example.org>"
     CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${WETRA_PACKAGE_MAINTAINER}")

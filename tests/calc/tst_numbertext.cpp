@@ -61,6 +61,37 @@ private Q_SLOTS:
         QCOMPARE(NumberFromText(text), expected);
     }
 
+    void startsWithNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("digits") << "25" << true;
+        QTest::newRow("negative") << "-5" << true;
+        QTest::newRow("point first") << ".5" << true;
+        QTest::newRow("sign and point") << "-.5" << true;
+        QTest::newRow("blank inside the number") << "- 4" << true;
+        QTest::newRow("unit after the number") << "25.5℃" << true;
+        QTest::newRow("full-width digits") << "２５" << true;
+        QTest::newRow("empty text") << "" << false;
+        QTest::newRow("blanks only") << "  " << false;
+        QTest::newRow("letters") << "abc" << false;
+        QTest::newRow("sign alone") << "-" << false;
+        QTest::newRow("point alone") << "." << false;
+        QTest::newRow("two signs") << "+-1" << false;
+        QTest::newRow("point before the sign") << ".-1" << false;
+        QTest::newRow("exponent without a mantissa") << "e5" << false;
+        QTest::newRow("word before the number") << "dry 25" << false;
+    }
+    void startsWithNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, expected);
+        QCOMPARE(StartsWithNumber(text), expected);
+        // A text without a number is one that reads as 0.
+        if (!expected)
+            QCOMPARE(NumberFromText(text), 0.0);
+    }
+
     void numberBeyondTheDoubleRangeFaults_data()
     {
         QTest::addColumn<QString>("text");

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package as CPack builds it: its name, version and dependencies, every file it
-# installs under /usr, and a menu entry that starts /usr's launcher.
+# installs under /usr, a menu entry that starts /usr's launcher, and wetra-calc with its manual.
 set -euo pipefail
 : "${WETRA_BUILD_DIR:?}" "${WETRA_APP_ID:?}" "${WETRA_VERSION:?}" "${CPACK_COMMAND:=cpack}"
 work=$(mktemp -d "${TMPDIR:-/tmp}/wetra-deb.XXXXXX")
@@ -25,7 +25,9 @@ done
 actual=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' | sort)
 expected=$(sort <<EOT
 ./usr/bin/wetra -> ../lib/wetra/wetra
+./usr/bin/wetra-calc -> ../lib/wetra/wetra-calc
 ./usr/lib/wetra/wetra
+./usr/lib/wetra/wetra-calc
 ./usr/lib/wetra/wetra-launcher
 ./usr/lib/wetra/wetra.txt
 ./usr/share/applications/$WETRA_APP_ID.desktop
@@ -34,6 +36,7 @@ expected=$(sort <<EOT
 ./usr/share/icons/hicolor/32x32/apps/$WETRA_APP_ID.png
 ./usr/share/icons/hicolor/48x48/apps/$WETRA_APP_ID.png
 ./usr/share/icons/hicolor/scalable/apps/$WETRA_APP_ID.svg
+./usr/share/man/man1/wetra-calc.1.gz
 ./usr/share/metainfo/$WETRA_APP_ID.metainfo.xml
 EOT
 )
@@ -45,4 +48,10 @@ dpkg-deb --extract "$deb" "$work/root"
 entry="$work/root/usr/share/applications/$WETRA_APP_ID.desktop"
 grep -qx 'Exec="/usr/lib/wetra/wetra-launcher"' "$entry" || fail "menu entry: $(grep Exec "$entry")"
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the packaged menu entry"
+
+# wetra-calc runs from the package without a display, and its manual page reads.
+calc="$work/root/usr/lib/wetra/wetra-calc"
+[ "$("$calc" 25 20)" = 63.3 ] || fail "the packaged wetra-calc does not compute 25 20 as 63.3"
+zcat "$work/root/usr/share/man/man1/wetra-calc.1.gz" | grep -q '^\.TH WETRA-CALC 1 ' ||
+    fail "the packaged manual page is not wetra-calc(1)"
 echo "PASS: Debian package"

@@ -15,6 +15,10 @@ prefix="$E2E_ROOT/install prefix"
     e2e_fail "bin/wetra is not the relative link ../lib/wetra/wetra"
 [ -x "$prefix/lib/wetra/wetra" ] || e2e_fail "no program in lib/wetra"
 [ -s "$prefix/lib/wetra/wetra.txt" ] || e2e_fail "no help file beside the program"
+[ "$(readlink "$prefix/bin/wetra-calc")" = ../lib/wetra/wetra-calc ] ||
+    e2e_fail "bin/wetra-calc is not the relative link ../lib/wetra/wetra-calc"
+[ "$("$prefix/bin/wetra-calc" -5 -6.5)" = 65.6 ] || e2e_fail "the installed wetra-calc -5 -6.5"
+[ -s "$prefix/share/man/man1/wetra-calc.1.gz" ] || e2e_fail "no manual page for wetra-calc"
 
 # The width and height of a PNG stand big-endian in bytes 16 to 23.
 png_size() {

@@ -1,0 +1,130 @@
+#include "convertfiles.h"
+
+#include "progress.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t ChunkBytes = 1 << 20;
+constexpr std::size_t FlushBytes = 1 << 18;
+const std::string StandardInputName = "(standard input)";
+
+void Message(Progress &progress, const std::string &text)
+{
+    progress.clear();
+    std::fprintf(stderr, "wetra-calc: %s\n", text.c_str());
+}
+
+bool WriteAll(std::string &bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += std::size_t(n);
+    }
+    bytes.clear();
+    return true;
+}
+
+// Opens a named input: only a regular file, opened so that a FIFO or device in its place
+// cannot block the run. Returns -1 with errno, or ENODEV-like EINVAL for another kind.
+int OpenInput(const std::string &path, std::uint64_t &size)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    size = std::uint64_t(status.st_size);
+    return fd;
+}
+
+enum class Outcome
+{
+    Done,
+    BadInput,
+    OutputFailed
+};
+
+// Streams one open input through a converter of its own.
+Outcome ConvertOne(int fd, const std::string &name, const CalcOptions &options,
+                   const Calculation &calculation, Progress &progress, std::vector<char> &chunk)
+{
+    CsvConverter converter(calculation, options, name,
+                           [&](const std::string &text) { Message(progress, text); });
+    std::uint64_t bytes = 0;
+    bool readFailed = false;
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            Message(progress, name + ": " + std::strerror(errno));
+            readFailed = true;
+        }
+        if (n <= 0)
+            break;
+        bytes += std::uint64_t(n);
+        converter.feed(chunk.data(), std::size_t(n));
+        if (converter.output().size() >= FlushBytes && !WriteAll(converter.output()))
+            return Outcome::OutputFailed;
+        progress.update(bytes, converter.lines());
+    }
+    converter.finish();
+    if (!WriteAll(converter.output()))
+        return Outcome::OutputFailed;
+    return readFailed || converter.hadBadRows() ? Outcome::BadInput : Outcome::Done;
+}
+
+} // namespace
+
+int ConvertFiles(const CalcOptions &options, const Calculation &calculation)
+{
+    std::vector<std::string> inputs = options.operands;
+    if (inputs.empty())
+        inputs.emplace_back("-");
+    Progress progress(!options.quiet && ::isatty(STDERR_FILENO));
+    std::vector<char> chunk(ChunkBytes);
+    int status = 0;
+    for (const std::string &input : inputs) {
+        const bool standardInput = input == "-";
+        std::uint64_t size = 0;
+        const int fd = standardInput ? STDIN_FILENO : OpenInput(input, size);
+        if (fd < 0) {
+            Message(progress, input + ": " +
+                                  (errno == EINVAL ? std::string("not a regular file")
+                                                   : std::string(std::strerror(errno))));
+            status = 1;
+            continue;
+        }
+        const std::string &name = standardInput ? StandardInputName : input;
+        progress.start(name, size);
+        const Outcome outcome = ConvertOne(fd, name, options, calculation, progress, chunk);
+        if (!standardInput)
+            ::close(fd);
+        if (outcome == Outcome::OutputFailed) {
+            Message(progress, std::string("cannot write the output: ") + std::strerror(errno));
+            return 1;
+        }
+        if (outcome == Outcome::BadInput)
+            status = 1;
+    }
+    return status;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class Mode
+{
+    Reading,
+    Convert,
+    Table,
+    Help,
+    Version
+};
+
+enum class TableFormat
+{
+    Text,
+    Csv,
+    Html
+};
+
+// A column of the input: by its 1-based number, or by its name in the header line.
+struct ColumnChoice
+{
+    int number = 0;
+    std::string name;
+};
+
+// FROM:TO:STEP as the three texts given.
+struct Range
+{
+    std::string from, to, step;
+};
+
+// The command line as given. Texts are kept as bytes: a file name need not be UTF-8, and a
+// number is read the way the window reads its inputs only when it is used.
+struct CalcOptions
+{
+    Mode mode = Mode::Reading;
+    std::optional<std::string> pressure, constant, settingsFile;
+    std::optional<bool> aspirated;
+    bool all = false;
+    bool quiet = false;
+    std::vector<std::string> operands;
+    ColumnChoice dryColumn{1, {}}, wetColumn{2, {}};
+    Range dry{"0", "40", "1"}, difference{"0", "10", "0.5"};
+    TableFormat format = TableFormat::Text;
+};
+
+// Parses argv; throws UsageError. A lone "-" and an operand that starts like a negative number
+// ("-5", "-.5") are operands, so that "wetra-calc -5 -6.5" needs no "--".
+CalcOptions ParseArguments(int argc, const char *const argv[]);

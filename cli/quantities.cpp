@@ -1,0 +1,76 @@
+#include "quantities.h"
+
+#include "calcfault.h"
+#include "psychrometrics.h"
+
+#include <cmath>
+
+namespace {
+
+double Finite(double v)
+{
+    if (!std::isfinite(v))
+        throw CalcFault(CalcFault::Kind::Overflow);
+    return v;
+}
+
+double Divide(double numerator, double denominator)
+{
+    if (denominator == 0.0)
+        throw CalcFault(CalcFault::Kind::DivisionByZero);
+    return Finite(numerator / denominator);
+}
+
+double WaterVapourDensity(double pressure, double dry)
+{
+    return Divide(Finite(100000.0 * pressure), Finite(461.5 * Finite(dry + 273.15)));
+}
+
+// The saturation formula adds 0.00014 t^2, so below about -45 degrees it rises again towards
+// absolute zero. Dew points are sought above its lowest point, where it rises with t.
+double LowestPointOfCurve()
+{
+    double lo = -273.15, hi = 0.0;
+    for (int i = 0; i < 200; ++i) {
+        const double a = lo + (hi - lo) / 3, b = hi - (hi - lo) / 3;
+        if (SaturationPressure(a) < SaturationPressure(b))
+            hi = b;
+        else
+            lo = a;
+    }
+    return (lo + hi) / 2;
+}
+
+} // namespace
+
+std::optional<double> DewPoint(double e)
+{
+    static const double lowest = LowestPointOfCurve();
+    if (!(e > 0.0) || e < SaturationPressure(lowest))
+        return std::nullopt;
+    double lo = lowest, hi = 100.0;
+    while (SaturationPressure(hi) < e) {
+        lo = hi;
+        hi *= 2;
+        if (hi > 1e6)
+            throw CalcFault(CalcFault::Kind::Overflow);
+    }
+    for (;;) {
+        const double mid = lo + (hi - lo) / 2;
+        if (mid <= lo || mid >= hi)
+            return mid;
+        (SaturationPressure(mid) < e ? lo : hi) = mid;
+    }
+}
+
+Quantities ComputeQuantities(double dry, double wet, double K, double p)
+{
+    const double Kp = Finite(K * p);
+    const double e = Finite(SaturationPressure(wet) - Finite(Kp * Finite(dry - wet)));
+    Quantities q;
+    q.vapourPressure = e;
+    q.dewPoint = DewPoint(e);
+    q.absoluteHumidity = WaterVapourDensity(e, dry);
+    q.humidityDeficit = WaterVapourDensity(Finite(SaturationPressure(dry) - e), dry);
+    return q;
+}

@@ -1,0 +1,138 @@
+#include "run.h"
+
+#include "calcfault.h"
+#include "convertfiles.h"
+#include "fastfigures.h"
+#include "humiditytable.h"
+#include "numbertext.h"
+#include "psychrometrics.h"
+#include "quantities.h"
+#include "resulttext.h"
+#include "settingsource.h"
+#include "usageerror.h"
+#include "usagetext.h"
+#include "wetra_version.h"
+
+#include <cstdio>
+
+namespace {
+
+void Print(const std::string &text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+Calculation CalculationOf(const RunSettings &settings)
+{
+    Calculation calculation;
+    try {
+        calculation.pressure = NumberFromText(settings.pressure);
+        calculation.constant = NumberFromText(settings.constant);
+    } catch (const CalcFault &) {
+        calculation.overflow = true;
+    }
+    return calculation;
+}
+
+QString Temperature(const char *which, const std::string &argument)
+{
+    const QString text = ArgumentText(argument);
+    if (!StartsWithNumber(text))
+        throw UsageError(std::string("the ") + which + " temperature \"" + argument +
+                         "\" is not a number");
+    return text;
+}
+
+std::string QuantityLines(double dry, double wet, const Calculation &c, const QString &humidity)
+{
+    const Quantities q = ComputeQuantities(dry, wet, c.constant, c.pressure);
+    std::string out = "relative_humidity\t" + humidity.toStdString() + "\t%\n";
+    out += "vapour_pressure\t";
+    AppendRoundedText(out, q.vapourPressure);
+    out += "\thPa\ndew_point\t";
+    if (q.dewPoint)
+        AppendRoundedText(out, *q.dewPoint);
+    out += "\t°C\nabsolute_humidity\t";
+    AppendRoundedText(out, q.absoluteHumidity);
+    out += "\tg/m³\nhumidity_deficit\t";
+    AppendRoundedText(out, q.humidityDeficit);
+    out += "\tg/m³\n";
+    return out;
+}
+
+// One reading: the text the window's result label shows, the shared ResultText itself, and
+// with --all the other quantities. A fault is a message and status 1.
+int PrintReading(const CalcOptions &options, const RunSettings &settings)
+{
+    const QString dry = Temperature("dry-bulb", options.operands[0]);
+    const QString wet = Temperature("wet-bulb", options.operands[1]);
+    const Calculation calculation = CalculationOf(settings);
+    try {
+        if (calculation.overflow)
+            throw CalcFault(CalcFault::Kind::Overflow);
+        const double d = NumberFromText(dry), w = NumberFromText(wet);
+        RelativeHumidity(d, w, calculation.constant, calculation.pressure);
+        const QString humidity = ResultText(dry, wet, settings.pressure, settings.constant);
+        Print(options.all ? QuantityLines(d, w, calculation, humidity)
+                          : humidity.toStdString() + '\n');
+    } catch (const CalcFault &fault) {
+        std::fprintf(stderr, "wetra-calc: cannot compute: %s\n", fault.what());
+        return 1;
+    }
+    return 0;
+}
+
+int PrintTable(const CalcOptions &options, const RunSettings &settings)
+{
+    const HumidityTable table = BuildHumidityTable(options, settings);
+    switch (options.format) {
+    case TableFormat::Text:
+        Print(TableText(table));
+        break;
+    case TableFormat::Csv:
+        Print(TableCsv(table));
+        break;
+    case TableFormat::Html:
+        Print(TableHtml(table));
+        break;
+    }
+    return 0;
+}
+
+int Run(const CalcOptions &options)
+{
+    switch (options.mode) {
+    case Mode::Help:
+        Print(UsageText(JapaneseLocale()));
+        return 0;
+    case Mode::Version:
+        Print(WETRA_VERSION_COMMENT "\n");
+        return 0;
+    case Mode::Reading:
+        return PrintReading(options, ResolveSettings(options));
+    case Mode::Convert:
+        return ConvertFiles(options, CalculationOf(ResolveSettings(options)));
+    case Mode::Table:
+        return PrintTable(options, ResolveSettings(options));
+    }
+    return 2;
+}
+
+} // namespace
+
+int RunWetraCalc(int argc, const char *const argv[])
+{
+    int status = 0;
+    try {
+        status = Run(ParseArguments(argc, argv));
+    } catch (const UsageError &error) {
+        std::fprintf(stderr, "wetra-calc: %s (see wetra-calc --help)\n", error.what());
+        return 2;
+    }
+    // A full disk or a closed pipe must not pass for a finished run.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "wetra-calc: cannot write the output\n");
+        return 1;
+    }
+    return status;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "options.h"
+
+#include <QByteArray>
+#include <QString>
+#include <string>
+
+// The three settings a run computes with, and where they came from.
+struct RunSettings
+{
+    QString pressure;
+    QString constant;
+    bool aspirated = true;
+};
+
+// The settings of a run: the file given with -s, else "wetra.dat" in the current directory
+// when there is one, else the defaults; then -p, -k and -t over them. The file is read as the
+// window reads it at start-up, and never written. Throws UsageError when -s names a file that
+// cannot be read, or -p or -k is not a number.
+RunSettings ResolveSettings(const CalcOptions &options);
+
+// The bytes of a regular file, up to bound; false for anything else in the path's place (also
+// through a link), which is never opened for reading in a way that could block.
+bool ReadRegularFileBytes(const std::string &path, qint64 bound, QByteArray &bytes);
+
+// An argument's bytes as text: UTF-8 when valid, else CP932, as the program's files are read.
+QString ArgumentText(const std::string &argument);

@@ -1,0 +1,99 @@
+#include "usagetext.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+constexpr const char *English = R"(Usage: wetra-calc [SETTINGS] DRY WET
+       wetra-calc [SETTINGS] --convert [--columns A,B] [--all] [FILE...]
+       wetra-calc [SETTINGS] --table [--dry FROM:TO:STEP] [--difference FROM:TO:STEP]
+                  [--format text|csv|html]
+
+Relative humidity from the dry-bulb and wet-bulb temperatures (degrees Celsius) of a
+psychrometer, with the same formula and the same figures as the wetra window.
+
+  DRY WET                 print the relative humidity of one reading: wetra-calc 25 20
+  -a, --all               also the vapour pressure (hPa), dew point (°C), absolute
+                          humidity and humidity deficit (g/m³), one per line
+  -c, --convert [FILE...] add the result column(s) to each line of CSV or tab-separated
+                          files (standard input for - or none) and write them out
+      --columns A,B       the dry and wet columns, by number from 1 or by header name
+                          (default 1,2)
+  -q, --quiet             no progress on the terminal
+      --table             print a humidity table: rows of dry bulb, columns of the
+                          difference dry - wet
+      --dry FROM:TO:STEP  rows of the table (default 0:40:1)
+      --difference FROM:TO:STEP
+                          columns of the table (default 0:10:0.5)
+      --format FORMAT     text (default), csv, or html for one printed A4 page
+
+Settings (otherwise wetra.dat in the current directory, as the window reads it; without
+it 1007 hPa, 0.000662 and the aspirated psychrometer). Options win over the file, and no
+settings file is ever written.
+  -p, --pressure P        air pressure in mb (hPa)
+  -k, --constant K        psychrometer constant
+  -t, --type TYPE         aspirated (constant 0.000662) or household (0.0008)
+  -s, --settings FILE     read the settings from FILE
+
+  -h, --help              this text
+  -V, --version           the version
+
+Exit status: 0 done, 1 a reading or row could not be computed, 2 a usage error.
+)";
+
+constexpr const char *Japanese = R"(使いかた: wetra-calc [設定] 乾球温度 湿球温度
+          wetra-calc [設定] --convert [--columns A,B] [--all] [ファイル...]
+          wetra-calc [設定] --table [--dry 始め:終わり:刻み] [--difference 始め:終わり:刻み]
+                     [--format text|csv|html]
+
+乾湿計の乾球温度と湿球温度（℃）から相対湿度を計算します。式も結果の数字も、
+ウィンドウの wetra と同じです。
+
+  乾球温度 湿球温度       一つの読みの相対湿度を表示します: wetra-calc 25 20
+  -a, --all               水蒸気圧（hPa）、露点（℃）、絶対湿度と飽差（g/m³）も
+                          1行に一つずつ表示します
+  -c, --convert [ファイル...]
+                          CSV かタブ区切りのファイル（- か指定なしなら標準入力）の
+                          各行に結果の列を足して出力します
+      --columns A,B       乾球と湿球の列を、1から数えた番号か見出しの名前で指定します
+                          （初期値 1,2）
+  -q, --quiet             端末に進み具合を出しません
+      --table             湿度表を出力します。行は乾球温度、列は乾球と湿球の差です
+      --dry 始め:終わり:刻み
+                          表の行（初期値 0:40:1）
+      --difference 始め:終わり:刻み
+                          表の列（初期値 0:10:0.5）
+      --format 形式       text（初期値）、csv、または A4 1枚に印刷できる html
+
+設定（指定がなければカレントディレクトリの wetra.dat をウィンドウと同じように読み、
+それもなければ 1007 hPa、0.000662、アスマン通風温湿度計）。オプションはファイル
+より優先します。設定ファイルに書き込むことはありません。
+  -p, --pressure 気圧     補正気圧（mb = hPa）
+  -k, --constant 定数     乾湿定数
+  -t, --type 種類         aspirated（アスマン通風温湿度計、0.000662）か
+                          household（家庭用温湿度計、0.0008）
+  -s, --settings ファイル 設定をそのファイルから読みます
+
+  -h, --help              この説明
+  -V, --version           バージョン
+
+終了ステータス: 0 完了、1 計算できない読みや行があった、2 使いかたの誤り
+)";
+
+} // namespace
+
+std::string UsageText(bool japanese)
+{
+    return japanese ? Japanese : English;
+}
+
+bool JapaneseLocale()
+{
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char *value = std::getenv(name);
+        if (value && *value)
+            return std::string_view(value).starts_with("ja");
+    }
+    return false;
+}

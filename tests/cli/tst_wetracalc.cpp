@@ -1,0 +1,402 @@
+#include "resulttext.h"
+
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The built wetra-calc run as a user runs it, in a directory of its own: each case gives the
+// arguments, standard input and files, and checks standard output, standard error and status.
+namespace {
+
+using Files = QMap<QString, QByteArray>;
+
+struct Run
+{
+    QByteArray out, err;
+    int status = -1;
+};
+
+Run RunCalc(const QStringList &args, const QByteArray &input = {}, const Files &files = {},
+            const QString &locale = QStringLiteral("C.UTF-8"))
+{
+    QTemporaryDir dir;
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        QFile file(dir.filePath(it.key()));
+        if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
+            qFatal("cannot write %s", qPrintable(file.fileName()));
+    }
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LANG"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(WETRA_CALC), args);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
+        qFatal("wetra-calc did not finish");
+    return {process.readAllStandardOutput(), process.readAllStandardError(),
+            process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1};
+}
+
+const QByteArray Usage = " (see wetra-calc --help)\n";
+
+} // namespace
+
+class TestWetraCalc : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cases_data();
+    void cases();
+    void windowFigures_data();
+    void windowFigures();
+    void convertedFiguresAreTheWindows();
+    void help_data();
+    void help();
+    void linksNoWidgets();
+    void neverWritesSettings();
+};
+
+void TestWetraCalc::cases_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<Files>("files");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<int>("status");
+    const Files none;
+    const Files household{{"wetra.dat", "1013\r\n0.0008\r\nFalse\r\n"}};
+
+    // One reading.
+    QTest::newRow("worked example") << QStringList{"25", "20"} << QByteArray() << none
+                                    << QByteArray("63.3\n") << QByteArray() << 0;
+    QTest::newRow("negatives without --") << QStringList{"-5", "-6.5"} << QByteArray() << none
+                                          << QByteArray("65.6\n") << QByteArray() << 0;
+    QTest::newRow("after --") << QStringList{"--", "0", "-2"} << QByteArray() << none
+                              << QByteArray("64.5\n") << QByteArray() << 0;
+    QTest::newRow("equal temperatures") << QStringList{"20", "20"} << QByteArray() << none
+                                        << QByteArray("100\n") << QByteArray() << 0;
+    QTest::newRow("below zero percent") << QStringList{"40", "5"} << QByteArray() << none
+                                        << QByteArray("-19.8\n") << QByteArray() << 0;
+    QTest::newRow("unit after the number") << QStringList{"25.0℃", "２０"} << QByteArray() << none
+                                           << QByteArray("63.3\n") << QByteArray() << 0;
+    QTest::newRow("all quantities")
+        << QStringList{"--all", "25", "20"} << QByteArray() << none
+        << QByteArray("relative_humidity\t63.3\t%\nvapour_pressure\t20\thPa\ndew_point\t17.5\t°C\n"
+                      "absolute_humidity\t14.6\tg/m³\nhumidity_deficit\t8.5\tg/m³\n")
+        << QByteArray() << 0;
+    QTest::newRow("no dew point when e is below 0")
+        << QStringList{"-a", "40", "5"} << QByteArray() << none
+        << QByteArray("relative_humidity\t-19.8\t%\nvapour_pressure\t-14.6\thPa\ndew_point\t\t°C\n"
+                      "absolute_humidity\t-10.1\tg/m³\nhumidity_deficit\t61.1\tg/m³\n")
+        << QByteArray() << 0;
+    QTest::newRow("absolute zero faults")
+        << QStringList{"25", "-273.16"} << QByteArray() << none << QByteArray()
+        << QByteArray("wetra-calc: cannot compute: division by zero\n") << 1;
+    QTest::newRow("below absolute zero faults")
+        << QStringList{"-300", "20"} << QByteArray() << none << QByteArray()
+        << QByteArray("wetra-calc: cannot compute: invalid argument\n") << 1;
+    QTest::newRow("overflow faults")
+        << QStringList{"1e999", "20"} << QByteArray() << none << QByteArray()
+        << QByteArray("wetra-calc: cannot compute: overflow\n") << 1;
+    QTest::newRow("a word is no temperature")
+        << QStringList{"abc", "20"} << QByteArray() << none << QByteArray()
+        << "wetra-calc: the dry-bulb temperature \"abc\" is not a number" + Usage << 2;
+    QTest::newRow("an empty temperature")
+        << QStringList{"25", ""} << QByteArray() << none << QByteArray()
+        << "wetra-calc: the wet-bulb temperature \"\" is not a number" + Usage << 2;
+    QTest::newRow("one temperature")
+        << QStringList{"25"} << QByteArray() << none << QByteArray()
+        << "wetra-calc: a reading is two temperatures, dry bulb and wet bulb" + Usage << 2;
+    QTest::newRow("unknown option")
+        << QStringList{"--wet", "25", "20"} << QByteArray() << none << QByteArray()
+        << "wetra-calc: unknown option --wet" + Usage << 2;
+    QTest::newRow("option without its value")
+        << QStringList{"25", "20", "-p"} << QByteArray() << none << QByteArray()
+        << "wetra-calc: option -p needs a value" + Usage << 2;
+    QTest::newRow("columns outside a conversion")
+        << QStringList{"--columns", "1,2", "25", "20"} << QByteArray() << none << QByteArray()
+        << "wetra-calc: option --columns needs --convert" + Usage << 2;
+
+    // Settings: options, a file, both.
+    QTest::newRow("household type") << QStringList{"-t", "household", "25", "20"} << QByteArray()
+                                    << none << QByteArray("61.1\n") << QByteArray() << 0;
+    QTest::newRow("constant 0") << QStringList{"--constant=0", "25", "20"} << QByteArray() << none
+                                << QByteArray("73.8\n") << QByteArray() << 0;
+    QTest::newRow("pressure joined to -p") << QStringList{"-p0", "25", "20"} << QByteArray() << none
+                                           << QByteArray("73.8\n") << QByteArray() << 0;
+    QTest::newRow("wetra.dat in the current directory")
+        << QStringList{"25", "20"} << QByteArray() << household << QByteArray("61\n")
+        << QByteArray() << 0;
+    QTest::newRow("-s file") << QStringList{"-s", "other.dat", "25", "20"} << QByteArray()
+                             << Files{{"other.dat", "1007\r\n0.0008\r\nFalse\r\n"}}
+                             << QByteArray("61.1\n") << QByteArray() << 0;
+    QTest::newRow("-s file before wetra.dat")
+        << QStringList{"-s", "other.dat", "25", "20"} << QByteArray()
+        << Files{{"other.dat", "1007\r\n0\r\nTrue\r\n"},
+                 {"wetra.dat", "1013\r\n0.0008\r\nFalse\r\n"}}
+        << QByteArray("73.8\n") << QByteArray() << 0;
+    QTest::newRow("options win over the file")
+        << QStringList{"-t", "aspirated", "-p", "1007", "25", "20"} << QByteArray() << household
+        << QByteArray("63.3\n") << QByteArray() << 0;
+    QTest::newRow("9999 in the file means the defaults")
+        << QStringList{"25", "20"} << QByteArray()
+        << Files{{"wetra.dat", "9999\r\n0.0008\r\nFalse\r\n"}} << QByteArray("63.3\n")
+        << QByteArray() << 0;
+    QTest::newRow("file of one line: constant read as 0")
+        << QStringList{"25", "20"} << QByteArray() << Files{{"wetra.dat", "1007"}}
+        << QByteArray("73.8\n") << QByteArray() << 0;
+    QTest::newRow("missing -s file")
+        << QStringList{"-s", "none.dat", "25", "20"} << QByteArray() << none << QByteArray()
+        << "wetra-calc: cannot read the settings file none.dat" + Usage << 2;
+    QTest::newRow("a directory as -s file")
+        << QStringList{"-s", ".", "25", "20"} << QByteArray() << none << QByteArray()
+        << "wetra-calc: cannot read the settings file ." + Usage << 2;
+    QTest::newRow("pressure not a number")
+        << QStringList{"-p", "high", "25", "20"} << QByteArray() << none << QByteArray()
+        << "wetra-calc: --pressure needs a number, not \"high\"" + Usage << 2;
+    QTest::newRow("unknown type") << QStringList{"-t", "sling", "25", "20"} << QByteArray() << none
+                                  << QByteArray()
+                                  << "wetra-calc: --type is aspirated or household, not sling" +
+                                         Usage
+                                  << 2;
+
+    // Conversion.
+    QTest::newRow("CSV with a header, LF")
+        << QStringList{"--convert"} << QByteArray("dry,wet\n25,20\n30,25\n") << none
+        << QByteArray("dry,wet,relative_humidity\n25,20,63.3\n30,25,66.8\n") << QByteArray() << 0;
+    QTest::newRow("CSV without a header, CR LF kept line by line")
+        << QStringList{"-c"} << QByteArray("25,20\r\n30,25\n10,8") << none
+        << QByteArray("25,20,63.3\r\n30,25,66.8\n10,8,76.5") << QByteArray() << 0;
+    QTest::newRow("TSV with a header")
+        << QStringList{"-c"} << QByteArray("dry\twet\tnote\n25\t20\ta,b\n") << none
+        << QByteArray("dry\twet\tnote\trelative_humidity\n25\t20\ta,b\t63.3\n") << QByteArray()
+        << 0;
+    QTest::newRow("TSV without a header, all columns")
+        << QStringList{"-c", "--all"} << QByteArray("25\t20\n") << none
+        << QByteArray("25\t20\t63.3\t20\t17.5\t14.6\t8.5\n") << QByteArray() << 0;
+    QTest::newRow("header with all column names")
+        << QStringList{"-c", "-a"} << QByteArray("t,tw\n") << none
+        << QByteArray("t,tw,relative_humidity,vapour_pressure,dew_point,absolute_humidity,humidity_"
+                      "deficit\n")
+        << QByteArray() << 0;
+    QTest::newRow("quoted fields, delimiters and line ends inside")
+        << QStringList{"-c", "--columns", "2,3"}
+        << QByteArray(
+               "\"place, room\",dry,wet\n\"hall \"\"A\"\"\",\"25\",20\n\"two\r\nlines\",30,25\r\n")
+        << none
+        << QByteArray(
+               "\"place, room\",dry,wet,relative_humidity\n\"hall \"\"A\"\"\",\"25\",20,63.3\n"
+               "\"two\r\nlines\",30,25,66.8\r\n")
+        << QByteArray() << 0;
+    QTest::newRow("columns by name")
+        << QStringList{"-c", "--columns", "乾球,湿球"} << QByteArray("時刻,湿球,乾球\n9:00,20,25\n")
+        << none << QByteArray("時刻,湿球,乾球,relative_humidity\n9:00,20,25,63.3\n") << QByteArray()
+        << 0;
+    QTest::newRow("columns by number, in either order")
+        << QStringList{"-c", "--columns", "3,1"} << QByteArray("20,x,25\n") << none
+        << QByteArray("20,x,25,63.3\n") << QByteArray() << 0;
+    QTest::newRow("a name the header lacks")
+        << QStringList{"-c", "--columns", "dry,wet"} << QByteArray("t,tw\n25,20\n") << none
+        << QByteArray()
+        << "wetra-calc: (standard input): no column named \"dry\" in the first line" + Usage << 2;
+    QTest::newRow("empty fields give an empty result")
+        << QStringList{"-c"} << QByteArray("25,20\n,20\n25,\n\n30,25\n") << none
+        << QByteArray("25,20,63.3\n,20,\n25,,\n,\n30,25,66.8\n") << QByteArray() << 0;
+    QTest::newRow("bad rows: a message each, the rest goes on")
+        << QStringList{"-c", "in.csv"} << QByteArray()
+        << Files{{"in.csv", "dry,wet\n25,20\nx,20\n25\n-300,20\n30,25\n"}}
+        << QByteArray("dry,wet,relative_humidity\n25,20,63.3\nx,20,\n25,\n-300,20,\n30,25,66.8\n")
+        << QByteArray(
+               "wetra-calc: in.csv:3: the dry-bulb field \"x\" does not start with a number\n"
+               "wetra-calc: in.csv:4: no field 2\n"
+               "wetra-calc: in.csv:5: cannot compute: invalid argument\n")
+        << 1;
+    QTest::newRow("a quote left open to the end")
+        << QStringList{"-c"} << QByteArray("25,20\n\"30,25\n") << none
+        << QByteArray("25,20,63.3\n\"30,25\n,")
+        << QByteArray("wetra-calc: (standard input):2: a quoted field is not closed\n") << 1;
+    QTest::newRow("several files, one missing")
+        << QStringList{"-c", "a.csv", "none.csv", "b.tsv"} << QByteArray()
+        << Files{{"a.csv", "dry,wet\n25,20\n"}, {"b.tsv", "10\t8\n"}}
+        << QByteArray("dry,wet,relative_humidity\n25,20,63.3\n10\t8\t76.5\n")
+        << QByteArray("wetra-calc: none.csv: No such file or directory\n") << 1;
+    QTest::newRow("a directory is no input")
+        << QStringList{"-c", "."} << QByteArray() << none << QByteArray()
+        << QByteArray("wetra-calc: .: not a regular file\n") << 1;
+    QTest::newRow("settings of the file in a conversion")
+        << QStringList{"-c", "-", "-q"} << QByteArray("25,20\n") << household
+        << QByteArray("25,20,61\n") << QByteArray() << 0;
+    QTest::newRow("byte-order mark before a header") << QStringList{"-c"}
+                                                     << QByteArray("\xEF\xBB\xBF"
+                                                                   "25,20\n")
+                                                     << none
+                                                     << QByteArray("\xEF\xBB\xBF"
+                                                                   "25,20,63.3\n")
+                                                     << QByteArray() << 0;
+
+    // Tables.
+    QTest::newRow("text table") << QStringList{"--table", "--dry", "0:2:1", "--difference",
+                                               "0:1:0.5"}
+                                << QByteArray() << none
+                                << QByteArray("dry\\difference   0  0.5    1\n"
+                                              "             0 100   91 82.1\n"
+                                              "             1 100 91.4 82.9\n"
+                                              "             2 100 91.8 83.6\n")
+                                << QByteArray() << 0;
+    QTest::newRow("csv table, tenth steps as typed")
+        << QStringList{"--table",     "--format",     "csv",      "--dry",
+                       "0.1:0.3:0.1", "--difference", "0:0.2:0.1"}
+        << QByteArray() << none
+        << QByteArray("dry\\difference,0,0.1,0.2\r\n0.1,100,98.2,96.4\r\n0.2,100,98.2,96.4\r\n0.3,"
+                      "100,98.2,96.4\r\n")
+        << QByteArray() << 0;
+    QTest::newRow("table with a negative step")
+        << QStringList{"--table", "--dry", "10:0:-1"} << QByteArray() << none << QByteArray()
+        << "wetra-calc: --dry needs FROM <= TO and a STEP above 0" + Usage << 2;
+    QTest::newRow("table format unknown")
+        << QStringList{"--table", "--format", "pdf"} << QByteArray() << none << QByteArray()
+        << "wetra-calc: --format is text, csv or html, not pdf" + Usage << 2;
+    QTest::newRow("version") << QStringList{"--version"} << QByteArray() << none
+                             << QByteArray("湿度計算 Ver1.11 97-09-16\n") << QByteArray() << 0;
+}
+
+void TestWetraCalc::cases()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(Files, files);
+    const Run run = RunCalc(args, input, files);
+    QTEST(run.out, "out");
+    QTEST(run.err, "err");
+    QTEST(run.status, "status");
+}
+
+// The window's own cases, through the helper its tests use.
+void TestWetraCalc::windowFigures_data()
+{
+    QTest::addColumn<QString>("dry");
+    QTest::addColumn<QString>("wet");
+    QTest::addColumn<QString>("pressure");
+    QTest::addColumn<QString>("constant");
+    const QString p = "1007", K = "0.000662";
+    QTest::newRow("worked example") << "25"
+                                    << "20" << p << K;
+    QTest::newRow("household constant") << "25"
+                                        << "20" << p << "0.0008";
+    QTest::newRow("constant 0") << "25"
+                                << "20" << p << "0";
+    QTest::newRow("pressure 0") << "25"
+                                << "20"
+                                << "0" << K;
+    QTest::newRow("equal") << "20"
+                           << "20" << p << K;
+    QTest::newRow("wet above dry") << "20"
+                                   << "25" << p << K;
+    QTest::newRow("large depression") << "40"
+                                      << "5" << p << K;
+    QTest::newRow("30 and 25") << "30"
+                               << "25" << p << K;
+    QTest::newRow("10 and 8") << "10"
+                              << "8" << p << K;
+    QTest::newRow("0 and -2") << "0"
+                              << "-2" << p << K;
+    QTest::newRow("frost") << "-5"
+                           << "-6.5" << p << K;
+    QTest::newRow("full-width") << "２５"
+                                << "２０" << p << K;
+    QTest::newRow("exponent form") << "2.5e1"
+                                   << "2E1"
+                                   << "1.007E3"
+                                   << "6.62e-4";
+    QTest::newRow("high pressure") << "35.7"
+                                   << "28.15"
+                                   << "1050" << K;
+}
+
+void TestWetraCalc::windowFigures()
+{
+    QFETCH(QString, dry);
+    QFETCH(QString, wet);
+    QFETCH(QString, pressure);
+    QFETCH(QString, constant);
+    const QString shown = ResultText(dry, wet, pressure, constant);
+    const Run single = RunCalc({"-p", pressure, "-k", constant, dry, wet});
+    QCOMPARE(single.out, (shown + '\n').toUtf8());
+    const Run converted =
+        RunCalc({"-p", pressure, "-k", constant, "-c"}, (dry + ',' + wet + '\n').toUtf8());
+    QCOMPARE(converted.out, (dry + ',' + wet + ',' + shown + '\n').toUtf8());
+}
+
+// Many readings converted at once give, line by line, what the window shows for each.
+void TestWetraCalc::convertedFiguresAreTheWindows()
+{
+    QByteArray input;
+    QList<QString> expected;
+    for (int tenthsDry = -150; tenthsDry <= 450; tenthsDry += 7) {
+        for (int tenthsDiff = 0; tenthsDiff <= 150; tenthsDiff += 3) {
+            const QString dry = QString::number(tenthsDry / 10.0);
+            const QString wet = QString::number((tenthsDry - tenthsDiff) / 10.0);
+            input += (dry + ',' + wet + '\n').toUtf8();
+            expected.append(ResultText(dry, wet, "1013.25", "0.0008"));
+        }
+    }
+    const Run run = RunCalc({"-c", "-p", "1013.25", "-k", "0.0008"}, input);
+    QCOMPARE(run.status, 0);
+    const QList<QByteArray> lines = run.out.split('\n');
+    QCOMPARE(lines.size(), expected.size() + 1);
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QCOMPARE(QString::fromUtf8(lines[i].mid(lines[i].lastIndexOf(',') + 1)), expected[i]);
+}
+
+void TestWetraCalc::help_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("firstLine");
+    QTest::newRow("English") << "C.UTF-8" << QByteArray("Usage: wetra-calc [SETTINGS] DRY WET");
+    QTest::newRow("Japanese") << "ja_JP.UTF-8"
+                              << QByteArray("使いかた: wetra-calc [設定] 乾球温度 湿球温度");
+}
+
+void TestWetraCalc::help()
+{
+    QFETCH(QString, locale);
+    const Run run = RunCalc({"--help"}, {}, {}, locale);
+    QCOMPARE(run.status, 0);
+    QTEST(run.out.left(run.out.indexOf('\n')), "firstLine");
+    QVERIFY(run.err.isEmpty());
+}
+
+// No widgets and no display: of Qt the program needs Core alone.
+void TestWetraCalc::linksNoWidgets()
+{
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {"-d", QStringLiteral(WETRA_CALC)});
+    QVERIFY(readelf.waitForFinished());
+    const QByteArray dynamic = readelf.readAllStandardOutput();
+    QVERIFY(dynamic.contains("[libQt6Core.so.6]"));
+    for (const QByteArray &line : dynamic.split('\n'))
+        if (line.contains("(NEEDED)") && line.contains("Qt"))
+            QVERIFY2(line.contains("[libQt6Core.so.6]"), line.constData());
+}
+
+// Without wetra.dat the defaults are used, and no file is made for them.
+void TestWetraCalc::neverWritesSettings()
+{
+    QTemporaryDir dir;
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral(WETRA_CALC), {"25", "20"});
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.readAllStandardOutput(), QByteArray("63.3\n"));
+    QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestWetraCalc)
+#include "tst_wetracalc.moc"
