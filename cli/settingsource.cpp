@@ -3,12 +3,8 @@
 #include "ansitext.h"
 #include "loadedsettings.h"
 #include "numbertext.h"
+#include "regularfile.h"
 #include "usageerror.h"
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -25,33 +21,6 @@ QString NumberOption(const char *option, const std::string &value)
 
 } // namespace
 
-bool ReadRegularFileBytes(const std::string &path, qint64 bound, QByteArray &bytes)
-{
-    // Opened without blocking, so that a FIFO in the file's place cannot stall the run; only a
-    // regular file is then read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    bytes.clear();
-    char chunk[65536];
-    while (bytes.size() < bound) {
-        const ssize_t n =
-            ::read(fd, chunk, std::size_t(qMin<qint64>(sizeof chunk, bound - bytes.size())));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        bytes.append(chunk, qsizetype(n));
-    }
-    ::close(fd);
-    return true;
-}
-
 QString ArgumentText(const std::string &argument)
 {
     return DecodeTextFile(QByteArray(argument.data(), qsizetype(argument.size())));
@@ -59,13 +28,13 @@ QString ArgumentText(const std::string &argument)
 
 RunSettings ResolveSettings(const CalcOptions &options)
 {
-    QByteArray bytes;
-    if (options.settingsFile) {
-        if (!ReadRegularFileBytes(*options.settingsFile, MaxSettingsFileBytes, bytes))
-            throw UsageError("cannot read the settings file " + *options.settingsFile);
-    } else if (!ReadRegularFileBytes("wetra.dat", MaxSettingsFileBytes, bytes)) {
-        bytes.clear();
-    }
+    // A missing or unreadable wetra.dat means the defaults, as at the window's start-up.
+    const QByteArray path = options.settingsFile ? QByteArray::fromStdString(*options.settingsFile)
+                                                 : QByteArrayLiteral("wetra.dat");
+    const RegularFileRead read = ReadRegularFile(path, MaxSettingsFileBytes);
+    if (options.settingsFile && !read.readable)
+        throw UsageError("cannot read the settings file " + *options.settingsFile);
+    const QByteArray bytes = read.readable ? read.bytes : QByteArray();
     const LoadedSettings loaded = SettingsFromFileBytes(bytes);
     RunSettings settings{loaded.pressure, loaded.constant, loaded.aspirated};
     if (options.aspirated) {

@@ -20,9 +20,5 @@ struct RunSettings
 // cannot be read, or -p or -k is not a number.
 RunSettings ResolveSettings(const CalcOptions &options);
 
-// The bytes of a regular file, up to bound; false for anything else in the path's place (also
-// through a link), which is never opened for reading in a way that could block.
-bool ReadRegularFileBytes(const std::string &path, qint64 bound, QByteArray &bytes);
-
 // An argument's bytes as text: UTF-8 when valid, else CP932, as the program's files are read.
 QString ArgumentText(const std::string &argument);
