@@ -80,19 +80,27 @@ frmhelp &AppForms::helpWindow()
     return Ensure(help_, *this, icon_);
 }
 
-void AppForms::showDialog(Dialog dialog)
+QWidget &AppForms::dialog(Dialog dialog)
 {
     switch (dialog) {
     case Dialog::Hygrometer:
-        ShowModeless(hygrometerDialog());
-        break;
+        return hygrometerDialog();
     case Dialog::Constants:
-        ShowModeless(constantsDialog());
-        break;
+        return constantsDialog();
     case Dialog::Version:
-        ShowModeless(versionDialog());
         break;
     }
+    return versionDialog();
+}
+
+void AppForms::showDialog(Dialog which)
+{
+    ShowModeless(dialog(which));
+}
+
+void AppForms::hideDialog(Dialog which)
+{
+    dialog(which).hide();
 }
 
 void AppForms::setVersionText(const QString &text)
@@ -102,12 +110,32 @@ void AppForms::setVersionText(const QString &text)
 
 void AppForms::loadCalculationSettings()
 {
-    LoadCalculationSettings(*this);
+    // Made in this order, as start-up has always made them.
+    frmshitsudo &main = mainWindow();
+    frmteisuu &constants = constantsDialog();
+    LoadCalculationSettings(module1(), main, constants, hygrometerDialog());
 }
 
 void AppForms::helpCommand()
 {
-    HelpCommand(*this);
+    // The help window is made only once there is a help text to show in it.
+    const std::optional<QString> helpText = ReadHelpFile();
+    if (!helpText)
+        return;
+    frmhelp &window = helpWindow();
+    window.showHelpText(*helpText);
+    ShowModeless(window);
+}
+
+void AppForms::confirmConstants(const QString &pressure, const QString &constant)
+{
+    ConfirmConstants(module1(), mainWindow(), pressure, constant);
+}
+
+void AppForms::confirmHygrometerType(bool aspirated)
+{
+    frmshitsudo &main = mainWindow();
+    ConfirmHygrometerType(module1(), main, constantsDialog(), aspirated);
 }
 
 void AppForms::endProcess()

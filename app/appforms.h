@@ -3,8 +3,14 @@
 #include "forms.h"
 
 #include <QIcon>
+#include <QWidget>
 #include <functional>
 #include <memory>
+
+class frmhelp;
+class frmshitsudokei;
+class frmteisuu;
+class frmver;
 
 // The program's one owner of windows. Each window is made on first use, hidden, and kept until
 // the owner goes; the process normally ends through the exit sequence before that.
@@ -17,21 +23,26 @@ public:
 
     frmshitsudo &mainWindow() override;
     frmshitsudo2 &compactWindow() override;
-    frmshitsudokei &hygrometerDialog() override;
-    frmteisuu &constantsDialog() override;
-    frmver &versionDialog() override;
-    frmhelp &helpWindow() override;
+    frmshitsudokei &hygrometerDialog();
+    frmteisuu &constantsDialog();
+    frmver &versionDialog();
+    frmhelp &helpWindow();
 
     void showDialog(Dialog dialog) override;
+    void hideDialog(Dialog dialog) override;
     void setVersionText(const QString &text) override;
     void loadCalculationSettings() override;
     void helpCommand() override;
+    void confirmConstants(const QString &pressure, const QString &constant) override;
+    void confirmHygrometerType(bool aspirated) override;
     void endProcess() override;
 
     // Exits with status 0 without running any close handler or destructor.
     static void EndProcessAtOnce();
 
 private:
+    QWidget &dialog(Dialog dialog);
+
     std::function<void()> endProcess_;
     // The application icon of every window but the compact one.
     const QIcon icon_;

@@ -1,4 +1,5 @@
 #include "appforms.h"
+#include "formbuilder.h"
 #include "frmshitsudo.h"
 #include "frmshitsudo2.h"
 #include "windowing.h"
@@ -57,15 +58,16 @@ class FilledWindows
 public:
     FilledWindows()
         : main_(forms_.mainWindow()), compact_(forms_.compactWindow()),
-          counter_(main_.lblshitsudo, compact_.lblshitsudo)
+          counter_(FormControl<QLabel>(main_, "lblshitsudo"),
+                   FormControl<QLabel>(compact_, "lblshitsudo"))
     {
         main_.Form_Load();
-        main_.Timer1->stop();
+        main_.findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
         ShowModeless(compact_);
-        main_.txtkankyu->setText(QStringLiteral("25"));
-        main_.txtshittukyu->setText(QStringLiteral("20"));
-        compact_.txtkankyu->setText(QStringLiteral("30"));
-        compact_.txtshittukyu->setText(QStringLiteral("25"));
+        FormControl<QLineEdit>(main_, "txtkankyu")->setText(QStringLiteral("25"));
+        FormControl<QLineEdit>(main_, "txtshittukyu")->setText(QStringLiteral("20"));
+        FormControl<QLineEdit>(compact_, "txtkankyu")->setText(QStringLiteral("30"));
+        FormControl<QLineEdit>(compact_, "txtshittukyu")->setText(QStringLiteral("25"));
         main_.Timer1_Timer();
         Settle();
     }
@@ -133,7 +135,7 @@ void BM_TickOneInputChanging(benchmark::State &state)
     qint64 handlerNs = 0;
     QElapsedTimer clock;
     for (auto _ : state) {
-        windows.main().txtkankyu->setText(readings[i++ % 2]);
+        FormControl<QLineEdit>(windows.main(), "txtkankyu")->setText(readings[i++ % 2]);
         FilledWindows::Settle();
         windows.counter().armed = true;
         clock.start();

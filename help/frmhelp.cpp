@@ -1,15 +1,61 @@
 #include "frmhelp.h"
 
+#include "formbuilder.h"
+#include "headingscan.h"
 #include "helptextbox.h"
-#include "layoutfont.h"
 #include "twips.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+QWidget *MakeHelpTextBox(QWidget *parent)
+{
+    return new HelpTextBox(parent);
+}
+
+// The heading list: an entry field over the list of headings.
+QWidget *MakeHeadingList(QWidget *parent)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setEditable(true);
+    // Only a pick from the list searches: typed text is neither completed into an entry nor
+    // added to the list.
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setDuplicatesEnabled(true);
+    combo->setEditText(QString());
+    // QComboBox turns leaving the entry field (Enter, or the focus moving away) into a pick of
+    // the entry whose text was typed; that would let typing run the search.
+    QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
+    return combo;
+}
+
+const ControlSpec Controls[] = {
+    {.name = "cmbhelp",
+     .kind = ControlKind::Custom,
+     .box = {2880, 120, 3735, 300},
+     .make = MakeHeadingList},
+    {.name = "Label1",
+     .text = u"見たい項目を選択して下さい。",
+     .box = {360, 240},
+     .fit = Fit::TextFromLeft},
+    {.name = "txthelp",
+     .kind = ControlKind::Custom,
+     .box = {0, 600, 7935, 4575},
+     .font = {u"ＭＳ ゴシック", 9},
+     .make = MakeHelpTextBox},
+    {.name = "cmdclose",
+     .kind = ControlKind::Button,
+     .text = u"閉じる",
+     .box = {6960, 120, 735, 375}},
+};
+
+} // namespace
 
 frmhelp::frmhelp(Forms &)
 {
@@ -17,41 +63,25 @@ frmhelp::frmhelp(Forms &)
     setWindowTitle(QStringLiteral("ヘルプ"));
     // The controls keep their places whatever the window's size, so the window keeps its own.
     setFixedSize(TwipsSize(7920, 5205));
+    BuildControls(*this, Controls);
+    txthelp = FormControl<HelpTextBox>(*this, "txthelp");
+    connect(FormControl<QPushButton>(*this, "cmdclose"), &QPushButton::clicked, this,
+            &frmhelp::cmdclose_Click);
 
-    cmbhelp = new QComboBox(this);
-    cmbhelp->setObjectName(QStringLiteral("cmbhelp"));
-    cmbhelp->setGeometry(TwipsRect(2880, 120, 3735, 300));
-    cmbhelp->setEditable(true);
-    // Only a pick from the list searches: typed text is neither completed into an entry nor
-    // added to the list.
-    cmbhelp->setCompleter(nullptr);
-    cmbhelp->setInsertPolicy(QComboBox::NoInsert);
-    cmbhelp->setDuplicatesEnabled(true);
-    cmbhelp->setEditText(QString());
-    // QComboBox turns leaving the entry field (Enter, or the focus moving away) into a pick of
-    // the entry whose text was typed; that would let typing run the search.
-    disconnect(cmbhelp->lineEdit(), &QLineEdit::editingFinished, cmbhelp, nullptr);
+    cmbhelp = FormControl<QComboBox>(*this, "cmbhelp");
     connect(cmbhelp, &QComboBox::activated, this, &frmhelp::cmbhelp_Click);
+}
 
-    Label1 = new QLabel(QStringLiteral("見たい項目を選択して下さい。"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(TwipsPoint(360, 240));
-    Label1->adjustSize();
-
-    txthelp = new HelpTextBox(this);
-    txthelp->setObjectName(QStringLiteral("txthelp"));
-    txthelp->setGeometry(TwipsRect(0, 600, 7935, 4575));
-    txthelp->setFont(LayoutFont(QStringLiteral("ＭＳ ゴシック"), 9));
-
-    cmdclose = new QPushButton(QStringLiteral("閉じる"), this);
-    cmdclose->setObjectName(QStringLiteral("cmdclose"));
-    cmdclose->setGeometry(TwipsRect(6960, 120, 735, 375));
-    cmdclose->setAutoDefault(false);
-    connect(cmdclose, &QPushButton::clicked, this, &frmhelp::cmdclose_Click);
-
-    setTabOrder(cmbhelp, txthelp);
-    setTabOrder(txthelp, cmdclose);
-    cmbhelp->setFocus();
+void frmhelp::showHelpText(const QString &helpText)
+{
+    txthelp->setHelpText(helpText);
+    cmbhelp->clear();
+    const HeadingScan scan = ScanHeadings(txthelp->helpText());
+    if (!scan.entries.isEmpty() && isVisible())
+        txthelp->setFocus();
+    txthelp->select(scan.selectionStart, scan.selectionLength);
+    cmbhelp->addItems(scan.entries);
+    cmbhelp->setEditText(scan.entries.value(0));
 }
 
 void frmhelp::cmbhelp_Click()

@@ -5,8 +5,6 @@
 class Forms;
 class HelpTextBox;
 class QComboBox;
-class QLabel;
-class QPushButton;
 
 // The help window: the help text in a read-only box, the list of its headings above it. The
 // help command fills both; picking a heading brings it into view.
@@ -17,12 +15,16 @@ class frmhelp : public QWidget
 public:
     explicit frmhelp(Forms &forms);
 
-    QComboBox *cmbhelp;
-    QLabel *Label1;
-    HelpTextBox *txthelp;
-    QPushButton *cmdclose;
+    // Puts a help text into the window and lists its headings, the first of them in the entry
+    // field; the window is neither shown nor hidden.
+    void showHelpText(const QString &helpText);
 
+public Q_SLOTS:
     // The heading search: runs when the user picks an entry of cmbhelp.
     void cmbhelp_Click();
     void cmdclose_Click();
+
+private:
+    QComboBox *cmbhelp = nullptr;
+    HelpTextBox *txthelp = nullptr;
 };

@@ -4,7 +4,6 @@
 
 class Forms;
 class QLabel;
-class QPushButton;
 
 // The version dialog: the version text inside a green frame, and OK. Modeless and ownerless;
 // the version text is set once at start-up and kept for every later showing.
@@ -18,16 +17,10 @@ public:
     // Puts the version text in place; the label grows to fit it.
     void setVersionText(const QString &text);
 
-    QLabel *Label1;
-    QLabel *lblversion;
-    QPushButton *cmdok;
-    QWidget *Line1;
-    QWidget *Line2;
-    QWidget *Line3;
-    QWidget *Line4;
-
+public Q_SLOTS:
     void cmdok_Click();
 
 private:
     Forms &forms_;
+    QLabel *lblversion = nullptr;
 };

@@ -1,19 +1,12 @@
 #include "helpcommand.h"
 
-#include "forms.h"
-#include "frmhelp.h"
-#include "headingscan.h"
 #include "helptext.h"
-#include "helptextbox.h"
-#include "windowing.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <optional>
 
 namespace {
 
@@ -42,33 +35,15 @@ void ReportMissingHelpFile(const QString &helpFileName, const QString &programNa
 
 } // namespace
 
-void HelpCommand(Forms &forms)
+std::optional<QString> ReadHelpFile()
 {
     // The running executable, with symlinks resolved, names the help file and holds it; the
     // current directory plays no part.
     const QFileInfo program(QCoreApplication::applicationFilePath());
     const QString programName = program.completeBaseName();
     const QString helpFileName = programName + QStringLiteral(".txt");
-    const std::optional<QString> helpText =
-        ReadHelpText(program.absoluteDir().filePath(helpFileName));
-    if (!helpText) {
+    std::optional<QString> helpText = ReadHelpText(program.absoluteDir().filePath(helpFileName));
+    if (!helpText)
         ReportMissingHelpFile(helpFileName, programName);
-        return;
-    }
-
-    frmhelp &window = forms.helpWindow();
-    FillHelpWindow(window, *helpText);
-    ShowModeless(window);
-}
-
-void FillHelpWindow(frmhelp &window, const QString &helpText)
-{
-    window.txthelp->setHelpText(helpText);
-    window.cmbhelp->clear();
-    const HeadingScan scan = ScanHeadings(window.txthelp->helpText());
-    if (!scan.entries.isEmpty() && window.isVisible())
-        window.txthelp->setFocus();
-    window.txthelp->select(scan.selectionStart, scan.selectionLength);
-    window.cmbhelp->addItems(scan.entries);
-    window.cmbhelp->setEditText(scan.entries.value(0));
+    return helpText;
 }

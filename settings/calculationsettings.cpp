@@ -1,16 +1,13 @@
 #include "calculationsettings.h"
 
-#include "forms.h"
 #include "frmshitsudo.h"
 #include "frmshitsudokei.h"
 #include "frmteisuu.h"
+#include "module1.h"
 #include "settingsfile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QSaveFile>
 
 namespace {
@@ -53,11 +50,11 @@ void WriteSettingsFile(const QByteArray &bytes)
     file.commit();
 }
 
-void ShowHygrometerType(Forms &forms, bool aspirated)
+// The setting strings are the one source of what the main window shows.
+void ShowOnMainWindow(const Module1 &module, frmshitsudo &main)
 {
-    frmshitsudokei &dialog = forms.hygrometerDialog();
-    (aspirated ? dialog.optasuman : dialog.opttsuujyo)->setChecked(true);
-    forms.mainWindow().lblshitsudokei->setText(HygrometerTypeLabel(aspirated));
+    main.showCalculationSettings(module.hoseikiatsu, module.kanshitsuteisuu,
+                                 HygrometerTypeLabel(IsOn(module.shitsudokei)));
 }
 
 } // namespace
@@ -73,32 +70,38 @@ QString HygrometerConstant(bool aspirated)
     return aspirated ? QStringLiteral("0.000662") : QStringLiteral("0.0008");
 }
 
-void LoadCalculationSettings(Forms &forms)
+void LoadCalculationSettings(Module1 &module, frmshitsudo &main, frmteisuu &constants,
+                             frmshitsudokei &hygrometer)
 {
-    frmshitsudo &main = forms.mainWindow();
-    frmteisuu &constants = forms.constantsDialog();
-
-    const SettingsFileLines read = ReadSettingsFile(ReadFileStart());
-    main.lblhoseikiatsu->setText(read.first);
-    main.lblkanshitsuteisuu->setText(read.second);
-    ShowHygrometerType(forms, ReadsAsTrue(read.third));
-    constants.txthoseikiatsu->setText(read.first);
-    constants.txtkanshitsuteisuu->setText(read.second);
-
+    SettingsFileLines read = ReadSettingsFile(ReadFileStart());
     if (read.first == NoFileMark) {
-        const QString constant = HygrometerConstant(true);
-        WriteSettingsFile(SettingsFileBytes(DefaultPressure, constant, FlagTrue));
-        main.lblhoseikiatsu->setText(DefaultPressure);
-        main.lblkanshitsuteisuu->setText(constant);
-        constants.txthoseikiatsu->setText(DefaultPressure);
-        constants.txtkanshitsuteisuu->setText(constant);
-        ShowHygrometerType(forms, true);
+        read = {DefaultPressure, HygrometerConstant(true), FlagTrue};
+        WriteSettingsFile(SettingsFileBytes(read.first, read.second, read.third));
     }
+    module.hoseikiatsu = read.first;
+    module.kanshitsuteisuu = read.second;
+    module.shitsudokei = FlagText(ReadsAsTrue(read.third));
+    ShowOnMainWindow(module, main);
+    constants.showSettings(read.first, read.second);
+    hygrometer.showType(IsOn(module.shitsudokei));
+}
 
-    Module1 &module = forms.module1();
-    module.hoseikiatsu = main.lblhoseikiatsu->text();
-    module.kanshitsuteisuu = main.lblkanshitsuteisuu->text();
-    module.shitsudokei = FlagText(forms.hygrometerDialog().optasuman->isChecked());
+void ConfirmConstants(Module1 &module, frmshitsudo &main, const QString &pressure,
+                      const QString &constant)
+{
+    module.hoseikiatsu = pressure;
+    module.kanshitsuteisuu = constant;
+    ShowOnMainWindow(module, main);
+    SaveCalculationSettings(module);
+}
+
+void ConfirmHygrometerType(Module1 &module, frmshitsudo &main, frmteisuu &constants, bool aspirated)
+{
+    module.shitsudokei = FlagText(aspirated);
+    module.kanshitsuteisuu = HygrometerConstant(aspirated);
+    ShowOnMainWindow(module, main);
+    constants.showConstant(module.kanshitsuteisuu);
+    SaveCalculationSettings(module);
 }
 
 void SaveCalculationSettings(const Module1 &module)

@@ -2,13 +2,24 @@
 
 #include <QString>
 
-class Forms;
+class frmshitsudo;
+class frmshitsudokei;
+class frmteisuu;
 struct Module1;
 
-// Reads "wetra.dat" from the current directory (or writes the defaults) and spreads the three
-// settings over the main window, both settings dialogs and the setting strings. Never fails and
-// never shows a message.
-void LoadCalculationSettings(Forms &forms);
+// Reads "wetra.dat" from the current directory (or writes the defaults) into the setting
+// strings, and shows the three settings on the main window and in both settings dialogs. Never
+// fails and never shows a message.
+void LoadCalculationSettings(Module1 &module, frmshitsudo &main, frmteisuu &constants,
+                             frmshitsudokei &hygrometer);
+
+// A confirmed dialog: the setting strings take the new values, the main window shows them and
+// "wetra.dat" is rewritten. A new hygrometer type brings its standard constant, which the
+// constants dialog shows too.
+void ConfirmConstants(Module1 &module, frmshitsudo &main, const QString &pressure,
+                      const QString &constant);
+void ConfirmHygrometerType(Module1 &module, frmshitsudo &main, frmteisuu &constants,
+                           bool aspirated);
 
 // Writes the three setting strings as the lines of "wetra.dat". The file on disk is always a
 // whole file, the old one or the new one; a failed save is silently skipped.

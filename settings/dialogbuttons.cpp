@@ -1,25 +1,36 @@
 #include "dialogbuttons.h"
 
-#include "layoutfont.h"
+#include "twips.h"
 
 #include <QDialog>
-#include <QPushButton>
 
-QPushButton *MakeOkButton(QDialog *dialog, const char *name, const QRect &geometry)
+ControlSpec OkButtonRow(const char *name, const TwipsBox &box)
 {
-    auto *button = new QPushButton(QStringLiteral("ＯＫ"), dialog);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    button->setFont(LayoutFont(QStringLiteral("System"), 13.5));
-    button->setToolTip(QStringLiteral("設定を保存"));
-    button->setDefault(true);
-    return button;
+    // In a dialog every button also takes Enter while it has the focus.
+    return {.name = name,
+            .kind = ControlKind::Button,
+            .text = u"ＯＫ",
+            .box = box,
+            .font = {u"System", 13.5},
+            .tooltip = u"設定を保存",
+            .defaultButton = true,
+            .enterWhenFocused = true};
 }
 
-QPushButton *MakeCancelButton(QDialog *dialog, const char *name, const QRect &geometry)
+ControlSpec CancelButtonRow(const char *name, const TwipsBox &box)
 {
-    auto *button = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), dialog);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    return button;
+    return {.name = name,
+            .kind = ControlKind::Button,
+            .text = u"ｷｬﾝｾﾙ",
+            .box = box,
+            .enterWhenFocused = true};
+}
+
+void SetDialogFrame(QDialog &dialog, const TwipsBox &frame)
+{
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
+    const QSize size = TwipsSize(frame.width, frame.height);
+    dialog.setGeometry(QRect(TwipsPoint(frame.left, frame.top), size));
+    dialog.setFixedSize(size);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
-#include <QRect>
-
-class QDialog;
-class QPushButton;
+#include "formspec.h"
 
 // The OK and Cancel buttons that both settings dialogs share. OK is the default button (Enter);
 // Cancel keeps the dialog's own font. Escape reaches Cancel through the dialog's reject().
-QPushButton *MakeOkButton(QDialog *dialog, const char *name, const QRect &geometry);
-QPushButton *MakeCancelButton(QDialog *dialog, const char *name, const QRect &geometry);
+ControlSpec OkButtonRow(const char *name, const TwipsBox &box);
+ControlSpec CancelButtonRow(const char *name, const TwipsBox &box);
+
+class QDialog;
+
+// The frame both settings dialogs have: a title and a close command only, a fixed size and a
+// design position, in twips.
+void SetDialogFrame(QDialog &dialog, const TwipsBox &frame);

@@ -1,78 +1,61 @@
 #include "frmshitsudokei.h"
 
-#include "calculationsettings.h"
 #include "dialogbuttons.h"
+#include "formbuilder.h"
 #include "forms.h"
 #include "frmshitsudo.h"
-#include "frmteisuu.h"
-#include "layoutfont.h"
-#include "twips.h"
 #include "windowing.h"
 
 #include <QCloseEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace {
 
-QRadioButton *MakeOption(QWidget *parent, const QString &text, const char *name,
-                         const QRect &geometry, const QString &tooltip)
-{
-    auto *option = new QRadioButton(text, parent);
-    option->setObjectName(QLatin1String(name));
-    option->setGeometry(geometry);
-    option->setFont(LayoutFont(QStringLiteral("System"), 13.5, true));
-    option->setToolTip(tooltip);
-    return option;
-}
+// Both options start cleared; start-up selects the stored type.
+const ControlSpec Controls[] = {
+    {.name = "optasuman",
+     .kind = ControlKind::Option,
+     .text = u"アスマン通風温湿度計",
+     .box = {480, 360, 2895, 375},
+     .font = {u"System", 13.5, true},
+     .tooltip = u"ｱｽﾏﾝ通風温湿度計にセット（乾湿定数を0.000662にする）"},
+    {.name = "opttsuujyo",
+     .kind = ControlKind::Option,
+     .text = u"家庭用温湿度計",
+     .box = {480, 960, 3015, 495},
+     .font = {u"System", 13.5, true},
+     .tooltip = u"家庭用温湿度計にセット（乾湿定数を0.0008にする）"},
+    OkButtonRow("cmdok", {840, 1920, 975, 495}),
+    CancelButtonRow("cmdshitsudokeiCAN", {2040, 1920, 975, 495}),
+};
 
 } // namespace
 
 frmshitsudokei::frmshitsudokei(Forms &forms) : QDialog(nullptr), forms_(forms)
 {
     setObjectName(QStringLiteral("frmshitsudokei"));
-    // A fixed dialog frame: a title and a close command only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    SetDialogFrame(*this, {4920, 2865, 3660, 2475});
     setWindowTitle(QStringLiteral("湿度計選択"));
-    setGeometry(QRect(TwipsPoint(4920, 2865), TwipsSize(3660, 2475)));
-    setFixedSize(TwipsSize(3660, 2475));
+    BuildControls(*this, Controls);
 
-    // Both options start cleared; start-up selects the stored type.
-    optasuman = MakeOption(this, QStringLiteral("アスマン通風温湿度計"), "optasuman",
-                           TwipsRect(480, 360, 2895, 375),
-                           QStringLiteral("ｱｽﾏﾝ通風温湿度計にセット（乾湿定数を0.000662にする）"));
-    opttsuujyo = MakeOption(this, QStringLiteral("家庭用温湿度計"), "opttsuujyo",
-                            TwipsRect(480, 960, 3015, 495),
-                            QStringLiteral("家庭用温湿度計にセット（乾湿定数を0.0008にする）"));
-
-    cmdok = MakeOkButton(this, "cmdok", TwipsRect(840, 1920, 975, 495));
-    connect(cmdok, &QPushButton::clicked, this, &frmshitsudokei::cmdok_Click);
-    cmdshitsudokeiCAN =
-        MakeCancelButton(this, "cmdshitsudokeiCAN", TwipsRect(2040, 1920, 975, 495));
-    connect(cmdshitsudokeiCAN, &QPushButton::clicked, this,
+    optasuman = FormControl<QRadioButton>(*this, "optasuman");
+    opttsuujyo = FormControl<QRadioButton>(*this, "opttsuujyo");
+    connect(FormControl<QPushButton>(*this, "cmdok"), &QPushButton::clicked, this,
+            &frmshitsudokei::cmdok_Click);
+    connect(FormControl<QPushButton>(*this, "cmdshitsudokeiCAN"), &QPushButton::clicked, this,
             &frmshitsudokei::cmdshitsudokeiCAN_Click);
+}
 
-    setTabOrder(optasuman, opttsuujyo);
-    setTabOrder(opttsuujyo, cmdok);
-    setTabOrder(cmdok, cmdshitsudokeiCAN);
-    optasuman->setFocus();
+void frmshitsudokei::showType(bool aspirated)
+{
+    (aspirated ? optasuman : opttsuujyo)->setChecked(true);
 }
 
 void frmshitsudokei::cmdok_Click()
 {
-    const bool aspirated = optasuman->isChecked();
-    frmshitsudo &main = forms_.mainWindow();
-    main.lblshitsudokei->setText(HygrometerTypeLabel(aspirated));
-    main.lblkanshitsuteisuu->setText(HygrometerConstant(aspirated));
-    forms_.constantsDialog().txtkanshitsuteisuu->setText(HygrometerConstant(aspirated));
-    Module1 &module = forms_.module1();
-    module.shitsudokei = FlagText(aspirated);
-    module.kanshitsuteisuu = main.lblkanshitsuteisuu->text();
-    SaveCalculationSettings(module);
-    ShowModeless(main);
+    forms_.confirmHygrometerType(optasuman->isChecked());
+    ShowModeless(forms_.mainWindow());
     hide();
 }
 

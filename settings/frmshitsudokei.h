@@ -3,7 +3,6 @@
 #include <QDialog>
 
 class Forms;
-class QPushButton;
 class QRadioButton;
 
 // The hygrometer-type dialog: aspirated psychrometer or household thermo-hygrometer. OK sets the
@@ -16,20 +15,21 @@ class frmshitsudokei : public QDialog
 public:
     explicit frmshitsudokei(Forms &forms);
 
-    QRadioButton *optasuman;
-    QRadioButton *opttsuujyo;
-    QPushButton *cmdok;
-    QPushButton *cmdshitsudokeiCAN;
-
-    void cmdok_Click();
-    void cmdshitsudokeiCAN_Click();
+    // Selects the type as loaded at start-up.
+    void showType(bool aspirated);
 
     // Escape and the frame's close command only hide the dialog, as Cancel does.
     void reject() override;
+
+public Q_SLOTS:
+    void cmdok_Click();
+    void cmdshitsudokeiCAN_Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     Forms &forms_;
+    QRadioButton *optasuman = nullptr;
+    QRadioButton *opttsuujyo = nullptr;
 };

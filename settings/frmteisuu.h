@@ -3,9 +3,7 @@
 #include <QDialog>
 
 class Forms;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 // The constants dialog: the pressure and the psychrometer constant, typed freely. OK puts them
 // into the main window and the settings file; Cancel only hides, keeping what was typed.
@@ -16,23 +14,24 @@ class frmteisuu : public QDialog
 public:
     explicit frmteisuu(Forms &forms);
 
-    QLabel *Label1;
-    QLabel *Label2;
-    QLineEdit *txthoseikiatsu;
-    QLineEdit *txtkanshitsuteisuu;
-    QLabel *Label3;
-    QPushButton *Command1;
-    QPushButton *cmdteisuuCAN;
-
-    void Command1_Click();
-    void cmdteisuuCAN_Click();
+    // The settings as loaded at start-up.
+    void showSettings(const QString &pressure, const QString &constant);
+    // The standard constant of a newly confirmed hygrometer type; a pressure typed and not yet
+    // confirmed stays.
+    void showConstant(const QString &constant);
 
     // Escape and the frame's close command only hide the dialog, as Cancel does.
     void reject() override;
+
+public Q_SLOTS:
+    void Command1_Click();
+    void cmdteisuuCAN_Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     Forms &forms_;
+    QLineEdit *txthoseikiatsu = nullptr;
+    QLineEdit *txtkanshitsuteisuu = nullptr;
 };

@@ -6,10 +6,6 @@
 
 class frmshitsudo;
 class frmshitsudo2;
-class frmshitsudokei;
-class frmteisuu;
-class frmver;
-class frmhelp;
 
 // The owner of every window. Each window is created hidden the first time it is asked for and
 // then lives until the program ends; hiding never discards it. Windows reach one another only
@@ -30,18 +26,20 @@ public:
 
     virtual frmshitsudo &mainWindow() = 0;
     virtual frmshitsudo2 &compactWindow() = 0;
-    virtual frmshitsudokei &hygrometerDialog() = 0;
-    virtual frmteisuu &constantsDialog() = 0;
-    virtual frmver &versionDialog() = 0;
-    virtual frmhelp &helpWindow() = 0;
 
     // Shows a dialog modeless and without an owner; one already on screen comes to the front.
     virtual void showDialog(Dialog dialog) = 0;
+    virtual void hideDialog(Dialog dialog) = 0;
 
     // The steps of start-up and of the help menu whose windows live outside the main window.
     virtual void setVersionText(const QString &text) = 0;
     virtual void loadCalculationSettings() = 0;
     virtual void helpCommand() = 0;
+
+    // What a settings dialog's OK confirms: the setting strings, the main window and the
+    // settings file take the new values.
+    virtual void confirmConstants(const QString &pressure, const QString &constant) = 0;
+    virtual void confirmHygrometerType(bool aspirated) = 0;
 
     // Ends the process at once with status 0: no window is asked to close, nothing else runs.
     virtual void endProcess() = 0;

@@ -1,5 +1,6 @@
 #include "frmshitsudo.h"
 
+#include "formbuilder.h"
 #include "forms.h"
 #include "frmshitsudo2.h"
 #include "layoutfont.h"
@@ -10,7 +11,6 @@
 #include "windowpreferences.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
@@ -23,33 +23,115 @@
 
 namespace {
 
-const QColor PaleCyan(192, 255, 255);
 const QColor LightAqua(128, 255, 255);
 const QColor Blue(0, 0, 255);
 const QColor Teal(0, 128, 128);
 
-QLabel *MakeLabel(QWidget *parent, const QString &text, const QRect &twips, Qt::Alignment align)
-{
-    auto *label = new QLabel(text, parent);
-    label->setGeometry(twips);
-    label->setAlignment(align | Qt::AlignTop);
-    return label;
-}
+const FontSpec BoldSystem{u"System", 13.5, true};
+const QList<RoleColour> BlueText{{.role = QPalette::WindowText, .colour = Blue}};
+const QList<RoleColour> AquaBackground{{.role = QPalette::Window, .colour = LightAqua}};
+constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignTop;
+constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignTop;
 
-void SetTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-void SetBackground(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
+const ControlSpec Controls[] = {
+    {.name = "txtkankyu",
+     .kind = ControlKind::TextBox,
+     .box = {1920, 240, 735, 405},
+     .tooltip = u"乾球湿度（℃）を入力",
+     .accessibleName = u"乾球温度"},
+    {.name = "txtshittukyu",
+     .kind = ControlKind::TextBox,
+     .box = {1920, 840, 735, 405},
+     .tooltip = u"湿球湿度（℃）を入力",
+     .accessibleName = u"湿球温度"},
+    ResultLabelRow({1920, 1440, 735, 390}),
+    {.name = "Command3",
+     .kind = ControlKind::Button,
+     .text = u"リセット",
+     .box = {840, 3480, 975, 495},
+     .font = {u"ＭＳ ゴシック", 9.75},
+     .tooltip = u"乾球湿度と湿球湿度を空白にする。"},
+    {.name = "Command2",
+     .kind = ControlKind::Button,
+     .text = u"終了",
+     .box = {2040, 3480, 975, 495},
+     .colours = {{.role = QPalette::Button, .from = QPalette::Base}},
+     .tooltip = u"Wetraを終了"},
+    {.name = "lblkankyu",
+     .text = u"乾球温度：",
+     .box = {600, 360, 1335, 375},
+     .font = BoldSystem,
+     .colours = BlueText,
+     .align = Right},
+    {.name = "lblshittukyu",
+     .text = u"湿球温度：",
+     .box = {600, 960, 1335, 375},
+     .font = BoldSystem,
+     .colours = BlueText,
+     .align = Right},
+    {.name = "Label1",
+     .text = u"℃",
+     .box = {2760, 360, 375, 375},
+     .font = BoldSystem,
+     .align = Left},
+    {.name = "lbl2shitsudo",
+     .text = u"相対湿度：",
+     .box = {600, 1560, 1335, 375},
+     .font = BoldSystem,
+     .colours = {{.role = QPalette::WindowText, .colour = Teal}},
+     .align = Right},
+    {.name = "Label2",
+     .text = u"℃",
+     .box = {2760, 960, 375, 375},
+     .font = BoldSystem,
+     .align = Left},
+    {.name = "Label3",
+     .text = u"％",
+     .box = {2760, 1560, 375, 375},
+     .font = BoldSystem,
+     .align = Left},
+    {.name = "lblshitsudokei",
+     .text = u"(アスマン通風温湿度計用)",
+     .box = {360, 2040, 3135, 495},
+     .colours = AquaBackground,
+     .opaque = true,
+     .tooltip = u"湿度計の種類",
+     .align = Centre},
+    {.name = "Label4",
+     .text = u"補正気圧：",
+     .box = {360, 2520, 1455, 375},
+     .colours = AquaBackground,
+     .opaque = true,
+     .align = Right},
+    {.name = "lblhoseikiatsu",
+     .text = u"1007",
+     .box = {1800, 2520, 1335, 375},
+     .colours = AquaBackground,
+     .opaque = true,
+     .tooltip = u"補正気圧通常は、1007mb",
+     .align = Centre},
+    {.name = "Label6",
+     .text = u"乾湿定数：",
+     .box = {360, 2880, 1455, 375},
+     .colours = AquaBackground,
+     .opaque = true,
+     .align = Right},
+    {.name = "lblkanshitsuteisuu",
+     .text = u"0.000662",
+     .box = {1800, 2880, 1695, 375},
+     .colours = AquaBackground,
+     .opaque = true,
+     .tooltip = u"乾湿定数（風速などから変わる）通常ｱｽﾏﾝは、0.000662、家庭用は、0.0008くらい",
+     .align = Centre},
+    // Last, so it lies over the right end of the pressure label.
+    {.name = "Label5",
+     .text = u"ｍｂ",
+     .box = {3000, 2520, 495, 375},
+     .colours = AquaBackground,
+     .opaque = true,
+     .align = Left},
+};
 
 } // namespace
 
@@ -57,9 +139,7 @@ frmshitsudo::frmshitsudo(Forms &forms) : forms_(forms)
 {
     setObjectName(QStringLiteral("frmshitsudo"));
     setWindowTitle(QStringLiteral("湿度計算 ( Wetra )"));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, PaleCyan);
-    setPalette(palette);
+    PaintRoles(*this, {{.role = QPalette::Window, .colour = PaleCyan}}, false);
     setFont(LayoutFont(QStringLiteral("System"), 13.5));
 
     createControls();
@@ -80,120 +160,25 @@ void frmshitsudo::createControls()
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(TwipsSize(3870, 4185));
     setCentralWidget(client);
+    BuildControls(*client, Controls);
 
-    const QFont boldSystem = LayoutFont(QStringLiteral("System"), 13.5, true);
-
-    txtkankyu = new QLineEdit(client);
-    txtkankyu->setObjectName(QStringLiteral("txtkankyu"));
-    txtkankyu->setGeometry(TwipsRect(1920, 240, 735, 405));
-    txtkankyu->setToolTip(QStringLiteral("乾球湿度（℃）を入力"));
-    txtkankyu->setAccessibleName(QStringLiteral("乾球温度"));
-
-    txtshittukyu = new QLineEdit(client);
-    txtshittukyu->setObjectName(QStringLiteral("txtshittukyu"));
-    txtshittukyu->setGeometry(TwipsRect(1920, 840, 735, 405));
-    txtshittukyu->setToolTip(QStringLiteral("湿球湿度（℃）を入力"));
-    txtshittukyu->setAccessibleName(QStringLiteral("湿球温度"));
-
-    lblshitsudo = MakeResultLabel(client, TwipsRect(1920, 1440, 735, 390));
-
-    Command3 = new QPushButton(QStringLiteral("リセット"), client);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setGeometry(TwipsRect(840, 3480, 975, 495));
-    Command3->setFont(LayoutFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
-    Command3->setToolTip(QStringLiteral("乾球湿度と湿球湿度を空白にする。"));
-    Command3->setAutoDefault(false);
-    connect(Command3, &QPushButton::clicked, this, &frmshitsudo::Command3_Click);
-
-    Command2 = new QPushButton(QStringLiteral("終了"), client);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(TwipsRect(2040, 3480, 975, 495));
-    Command2->setToolTip(QStringLiteral("Wetraを終了"));
-    Command2->setAutoDefault(false);
-    {
-        QPalette p = Command2->palette();
-        p.setColor(QPalette::Button, p.color(QPalette::Base));
-        Command2->setPalette(p);
-    }
-    connect(Command2, &QPushButton::clicked, this, &frmshitsudo::Command2_Click);
+    txtkankyu = FormControl<QLineEdit>(*client, "txtkankyu");
+    txtshittukyu = FormControl<QLineEdit>(*client, "txtshittukyu");
+    lblshitsudo = FormControl<QLabel>(*client, "lblshitsudo");
+    lblshitsudokei = FormControl<QLabel>(*client, "lblshitsudokei");
+    lblhoseikiatsu = FormControl<QLabel>(*client, "lblhoseikiatsu");
+    lblkanshitsuteisuu = FormControl<QLabel>(*client, "lblkanshitsuteisuu");
+    auto *reset = FormControl<QPushButton>(*client, "Command3");
+    auto *exit = FormControl<QPushButton>(*client, "Command2");
+    connect(reset, &QPushButton::clicked, this, &frmshitsudo::Command3_Click);
+    connect(exit, &QPushButton::clicked, this, &frmshitsudo::Command2_Click);
     // Exit is the window's cancel button: Escape anywhere in the window presses it.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, Command2, &QPushButton::click);
-
-    lblkankyu = MakeLabel(client, QStringLiteral("乾球温度："), TwipsRect(600, 360, 1335, 375),
-                          Qt::AlignRight);
-    lblkankyu->setObjectName(QStringLiteral("lblkankyu"));
-    lblkankyu->setFont(boldSystem);
-    SetTextColour(lblkankyu, Blue);
-
-    lblshittukyu = MakeLabel(client, QStringLiteral("湿球温度："), TwipsRect(600, 960, 1335, 375),
-                             Qt::AlignRight);
-    lblshittukyu->setObjectName(QStringLiteral("lblshittukyu"));
-    lblshittukyu->setFont(boldSystem);
-    SetTextColour(lblshittukyu, Blue);
-
-    Label1 = MakeLabel(client, QStringLiteral("℃"), TwipsRect(2760, 360, 375, 375), Qt::AlignLeft);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(boldSystem);
-
-    lbl2shitsudo = MakeLabel(client, QStringLiteral("相対湿度："), TwipsRect(600, 1560, 1335, 375),
-                             Qt::AlignRight);
-    lbl2shitsudo->setObjectName(QStringLiteral("lbl2shitsudo"));
-    lbl2shitsudo->setFont(boldSystem);
-    SetTextColour(lbl2shitsudo, Teal);
-
-    Label2 = MakeLabel(client, QStringLiteral("℃"), TwipsRect(2760, 960, 375, 375), Qt::AlignLeft);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(boldSystem);
-
-    Label3 =
-        MakeLabel(client, QStringLiteral("％"), TwipsRect(2760, 1560, 375, 375), Qt::AlignLeft);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(boldSystem);
-
-    lblshitsudokei = MakeLabel(client, QStringLiteral("(アスマン通風温湿度計用)"),
-                               TwipsRect(360, 2040, 3135, 495), Qt::AlignHCenter);
-    lblshitsudokei->setObjectName(QStringLiteral("lblshitsudokei"));
-    lblshitsudokei->setToolTip(QStringLiteral("湿度計の種類"));
-    SetBackground(lblshitsudokei, LightAqua);
-
-    Label4 = MakeLabel(client, QStringLiteral("補正気圧："), TwipsRect(360, 2520, 1455, 375),
-                       Qt::AlignRight);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    SetBackground(Label4, LightAqua);
-
-    lblhoseikiatsu = MakeLabel(client, QStringLiteral("1007"), TwipsRect(1800, 2520, 1335, 375),
-                               Qt::AlignHCenter);
-    lblhoseikiatsu->setObjectName(QStringLiteral("lblhoseikiatsu"));
-    lblhoseikiatsu->setToolTip(QStringLiteral("補正気圧通常は、1007mb"));
-    SetBackground(lblhoseikiatsu, LightAqua);
-
-    Label6 = MakeLabel(client, QStringLiteral("乾湿定数："), TwipsRect(360, 2880, 1455, 375),
-                       Qt::AlignRight);
-    Label6->setObjectName(QStringLiteral("Label6"));
-    SetBackground(Label6, LightAqua);
-
-    lblkanshitsuteisuu = MakeLabel(client, QStringLiteral("0.000662"),
-                                   TwipsRect(1800, 2880, 1695, 375), Qt::AlignHCenter);
-    lblkanshitsuteisuu->setObjectName(QStringLiteral("lblkanshitsuteisuu"));
-    lblkanshitsuteisuu->setToolTip(QStringLiteral(
-        "乾湿定数（風速などから変わる）通常ｱｽﾏﾝは、0.000662、家庭用は、0.0008くらい"));
-    SetBackground(lblkanshitsuteisuu, LightAqua);
-
-    // Created last, so it lies over the right end of the pressure label.
-    Label5 =
-        MakeLabel(client, QStringLiteral("ｍｂ"), TwipsRect(3000, 2520, 495, 375), Qt::AlignLeft);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    SetBackground(Label5, LightAqua);
+    connect(escape, &QShortcut::activated, exit, &QPushButton::click);
 
     // The caption "相対湿度：" reaches one pixel into the result box. With the opaque result
     // above it, a new result repaints the result alone instead of the caption as well.
     lblshitsudo->raise();
-
-    setTabOrder(txtkankyu, txtshittukyu);
-    setTabOrder(txtshittukyu, Command3);
-    setTabOrder(Command3, Command2);
-    txtkankyu->setFocus();
 }
 
 void frmshitsudo::createMenus()
@@ -211,24 +196,22 @@ void frmshitsudo::createMenus()
         return action;
     };
 
-    mnusettutei = addMenu(QStringLiteral("設定"), "mnusettutei");
-    mnushitsudokei = addItem(mnusettutei, QStringLiteral("湿度計選択"), "mnushitsudokei",
-                             &frmshitsudo::mnushitsudokei_Click);
-    mnuteisuu = addItem(mnusettutei, QStringLiteral("乾湿定数・補正気圧入力"), "mnuteisuu",
-                        &frmshitsudo::mnuteisuu_Click);
-    mnusyuuryo =
-        addItem(mnusettutei, QStringLiteral("終了"), "mnusyuuryo", &frmshitsudo::mnusyuuryo_Click);
+    QMenu *settings = addMenu(QStringLiteral("設定"), "mnusettutei");
+    addItem(settings, QStringLiteral("湿度計選択"), "mnushitsudokei",
+            &frmshitsudo::mnushitsudokei_Click);
+    addItem(settings, QStringLiteral("乾湿定数・補正気圧入力"), "mnuteisuu",
+            &frmshitsudo::mnuteisuu_Click);
+    addItem(settings, QStringLiteral("終了"), "mnusyuuryo", &frmshitsudo::mnusyuuryo_Click);
 
-    mnusonota = addMenu(QStringLiteral("その他"), "mnusonota");
-    mnuzenmen = addItem(mnusonota, QStringLiteral("常に前面表示"), "mnuzenmen",
-                        &frmshitsudo::mnuzenmen_Click);
+    QMenu *others = addMenu(QStringLiteral("その他"), "mnusonota");
+    mnuzenmen =
+        addItem(others, QStringLiteral("常に前面表示"), "mnuzenmen", &frmshitsudo::mnuzenmen_Click);
     mnuzenmen->setCheckable(true);
-    mnulittle =
-        addItem(mnusonota, QStringLiteral("縮小版"), "mnulittle", &frmshitsudo::mnulittle_Click);
+    addItem(others, QStringLiteral("縮小版"), "mnulittle", &frmshitsudo::mnulittle_Click);
 
-    mnuhlp = addMenu(QStringLiteral("ヘルプ"), "mnuhlp");
-    mnuhelp = addItem(mnuhlp, QStringLiteral("ヘルプ"), "mnuhelp", &frmshitsudo::mnuhelp_Click);
-    mnuver = addItem(mnuhlp, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"), "mnuver", &frmshitsudo::mnuver_Click);
+    QMenu *help = addMenu(QStringLiteral("ヘルプ"), "mnuhlp");
+    addItem(help, QStringLiteral("ヘルプ"), "mnuhelp", &frmshitsudo::mnuhelp_Click);
+    addItem(help, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"), "mnuver", &frmshitsudo::mnuver_Click);
 }
 
 void frmshitsudo::Form_Load()
@@ -238,17 +221,16 @@ void frmshitsudo::Form_Load()
     LoadWindowPreferences(forms_);
 
     const bool onTop = IsOn(module.zenmen);
-    mnuzenmen->setChecked(onTop);
     if (!IsOn(module.syukusyo)) {
-        SetTopmost(*this, onTop);
+        setAlwaysOnTop(onTop);
     } else {
         // The main window is not shown only to be hidden again: a window manager would flash
         // its frame on the screen. It takes the mode over when it is shown.
+        mnuzenmen->setChecked(onTop);
         SetStaysOnTop(*this, onTop);
         frmshitsudo2 &compact = forms_.compactWindow();
         ShowModeless(compact);
-        compact.chkzenmen->setChecked(onTop);
-        SetTopmost(compact, onTop);
+        compact.setAlwaysOnTop(onTop);
     }
 
     forms_.loadCalculationSettings();
@@ -261,6 +243,20 @@ void frmshitsudo::ExitSequence(const QString &compactMode)
     forms_.module1().syukusyo = compactMode;
     SaveWindowPreferences(forms_);
     forms_.endProcess();
+}
+
+void frmshitsudo::showCalculationSettings(const QString &pressure, const QString &constant,
+                                          const QString &hygrometerType)
+{
+    lblhoseikiatsu->setText(pressure);
+    lblkanshitsuteisuu->setText(constant);
+    lblshitsudokei->setText(hygrometerType);
+}
+
+void frmshitsudo::setAlwaysOnTop(bool on)
+{
+    mnuzenmen->setChecked(on);
+    SetTopmost(*this, on);
 }
 
 void frmshitsudo::Command3_Click()
@@ -303,9 +299,7 @@ void frmshitsudo::mnuzenmen_Click()
 void frmshitsudo::mnulittle_Click()
 {
     frmshitsudo2 &compact = forms_.compactWindow();
-    const bool onTop = IsOn(forms_.module1().zenmen);
-    compact.chkzenmen->setChecked(onTop);
-    SetTopmost(compact, onTop);
+    compact.setAlwaysOnTop(IsOn(forms_.module1().zenmen));
     hide();
     ShowModeless(compact);
 }
@@ -326,9 +320,7 @@ void frmshitsudo::Timer1_Timer()
     const QString constant = lblkanshitsuteisuu->text();
     ShowResult(*lblshitsudo,
                ResultText(txtkankyu->text(), txtshittukyu->text(), pressure, constant));
-    frmshitsudo2 &compact = forms_.compactWindow();
-    ShowResult(*compact.lblshitsudo, ResultText(compact.txtkankyu->text(),
-                                                compact.txtshittukyu->text(), pressure, constant));
+    forms_.compactWindow().recalculate(pressure, constant);
 }
 
 void frmshitsudo::closeEvent(QCloseEvent *event)

@@ -6,8 +6,6 @@ class Forms;
 class QAction;
 class QLabel;
 class QLineEdit;
-class QMenu;
-class QPushButton;
 class QTimer;
 
 // The main window: the two temperature inputs, the result, the calculation settings on show,
@@ -27,36 +25,16 @@ public:
     // preferences and ends the process at once.
     void ExitSequence(const QString &compactMode);
 
-    QLineEdit *txtkankyu;
-    QLineEdit *txtshittukyu;
-    QLabel *lblshitsudo;
-    QPushButton *Command3;
-    QPushButton *Command2;
-    QLabel *lblkankyu;
-    QLabel *lblshittukyu;
-    QLabel *Label1;
-    QLabel *lbl2shitsudo;
-    QLabel *Label2;
-    QLabel *Label3;
-    QLabel *lblshitsudokei;
-    QLabel *Label4;
-    QLabel *lblhoseikiatsu;
-    QLabel *Label6;
-    QLabel *lblkanshitsuteisuu;
-    QLabel *Label5;
-    QTimer *Timer1;
+    // Shows the calculation settings. The pressure and constant labels are the working copies
+    // that every tick reads.
+    void showCalculationSettings(const QString &pressure, const QString &constant,
+                                 const QString &hygrometerType);
 
-    QMenu *mnusettutei;
-    QAction *mnushitsudokei;
-    QAction *mnuteisuu;
-    QAction *mnusyuuryo;
-    QMenu *mnusonota;
-    QAction *mnuzenmen;
-    QAction *mnulittle;
-    QMenu *mnuhlp;
-    QAction *mnuhelp;
-    QAction *mnuver;
+    // Puts the check mark of the always-on-top item and the window's stacking in line with the
+    // mode, and shows the window.
+    void setAlwaysOnTop(bool on);
 
+public Q_SLOTS:
     void Command3_Click();
     void Command2_Click();
     void mnushitsudokei_Click();
@@ -76,4 +54,12 @@ private:
     void createMenus();
 
     Forms &forms_;
+    QLineEdit *txtkankyu = nullptr;
+    QLineEdit *txtshittukyu = nullptr;
+    QLabel *lblshitsudo = nullptr;
+    QLabel *lblshitsudokei = nullptr;
+    QLabel *lblhoseikiatsu = nullptr;
+    QLabel *lblkanshitsuteisuu = nullptr;
+    QAction *mnuzenmen = nullptr;
+    QTimer *Timer1 = nullptr;
 };

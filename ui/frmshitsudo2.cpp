@@ -1,8 +1,9 @@
 #include "frmshitsudo2.h"
 
+#include "formbuilder.h"
 #include "forms.h"
 #include "frmshitsudo.h"
-#include "layoutfont.h"
+#include "resulttext.h"
 #include "twips.h"
 #include "windowing.h"
 
@@ -14,46 +15,59 @@
 
 namespace {
 
-const QColor PaleCyan(192, 255, 255);
+const FontSpec InputFont{u"ＭＳ Ｐゴシック", 9.75};
+const FontSpec CaptionFont{u"ＭＳ Ｐゴシック", 9, true};
+const QList<RoleColour> BlueText{{.role = QPalette::WindowText, .colour = QColor(0, 0, 255)}};
+constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignTop;
 
-QLineEdit *MakeInput(QWidget *parent, const char *name, const QRect &geometry,
-                     const QString &tooltip, const QString &accessibleName)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setGeometry(geometry);
-    edit->setFont(LayoutFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
-    edit->setToolTip(tooltip);
-    edit->setAccessibleName(accessibleName);
-    return edit;
-}
-
-QPushButton *MakeButton(QWidget *parent, const QString &text, const char *name,
-                        const QRect &geometry)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    return button;
-}
-
-// A caption label: sized to its text, right-aligned at the right edge of its design box.
-QLabel *MakeCaption(QWidget *parent, const QString &text, const char *name, const QRect &box,
-                    const QColor &colour)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(LayoutFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    const QSize fitted = label->sizeHint();
-    label->setGeometry(box.right() + 1 - fitted.width(), box.top(), fitted.width(),
-                       fitted.height());
-    return label;
-}
+const ControlSpec Controls[] = {
+    {.name = "txtkankyu",
+     .kind = ControlKind::TextBox,
+     .box = {1080, 120, 735, 270},
+     .font = InputFont,
+     .tooltip = u"乾球湿度（℃）を入力",
+     .accessibleName = u"乾球温度"},
+    {.name = "txtshittukyu",
+     .kind = ControlKind::TextBox,
+     .box = {1080, 480, 735, 270},
+     .font = InputFont,
+     .tooltip = u"湿球湿度（℃）を入力",
+     .accessibleName = u"湿球温度"},
+    {.name = "cmdreset", .kind = ControlKind::Button, .text = u"ﾘｾｯﾄ", .box = {0, 1440, 615, 375}},
+    {.name = "cmdend", .kind = ControlKind::Button, .text = u"終了", .box = {600, 1440, 615, 375}},
+    {.name = "cmdreturn",
+     .kind = ControlKind::Button,
+     .text = u"復帰",
+     .box = {1320, 1440, 615, 345}},
+    {.name = "lbl2shitsudo",
+     .text = u"相対湿度：",
+     .box = {120, 840, 900, 180},
+     .font = CaptionFont,
+     .colours = {{.role = QPalette::WindowText, .colour = QColor(0, 128, 128)}},
+     .align = Right,
+     .fit = Fit::TextFromRight},
+    {.name = "lblshittukyu",
+     .text = u"湿球温度：",
+     .box = {120, 480, 900, 180},
+     .font = CaptionFont,
+     .colours = BlueText,
+     .align = Right,
+     .fit = Fit::TextFromRight},
+    {.name = "lblkankyu",
+     .text = u"乾球温度：",
+     .box = {120, 120, 900, 180},
+     .font = CaptionFont,
+     .colours = BlueText,
+     .align = Right,
+     .fit = Fit::TextFromRight},
+    ResultLabelRow({1080, 840, 735, 270}, InputFont),
+    {.name = "chkzenmen",
+     .kind = ControlKind::CheckBox,
+     .text = u"常に前面",
+     .box = {240, 1200, 1215, 180},
+     .colours = {{.role = QPalette::Window, .colour = PaleCyan}},
+     .opaque = true},
+};
 
 } // namespace
 
@@ -61,60 +75,40 @@ frmshitsudo2::frmshitsudo2(Forms &forms) : QWidget(nullptr), forms_(forms)
 {
     setObjectName(QStringLiteral("frmshitsudo2"));
     setWindowTitle(QStringLiteral("湿度計算縮小版"));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, PaleCyan);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    PaintRoles(*this, {{.role = QPalette::Window, .colour = PaleCyan}}, true);
     setFixedSize(TwipsSize(1935, 1815));
+    BuildControls(*this, Controls);
 
-    txtkankyu = MakeInput(this, "txtkankyu", TwipsRect(1080, 120, 735, 270),
-                          QStringLiteral("乾球湿度（℃）を入力"), QStringLiteral("乾球温度"));
-    txtshittukyu = MakeInput(this, "txtshittukyu", TwipsRect(1080, 480, 735, 270),
-                             QStringLiteral("湿球湿度（℃）を入力"), QStringLiteral("湿球温度"));
-    cmdreset = MakeButton(this, QStringLiteral("ﾘｾｯﾄ"), "cmdreset", TwipsRect(0, 1440, 615, 375));
-    cmdend = MakeButton(this, QStringLiteral("終了"), "cmdend", TwipsRect(600, 1440, 615, 375));
-    cmdreturn =
-        MakeButton(this, QStringLiteral("復帰"), "cmdreturn", TwipsRect(1320, 1440, 615, 345));
-    lbl2shitsudo = MakeCaption(this, QStringLiteral("相対湿度："), "lbl2shitsudo",
-                               TwipsRect(120, 840, 900, 180), QColor(0, 128, 128));
-    lblshittukyu = MakeCaption(this, QStringLiteral("湿球温度："), "lblshittukyu",
-                               TwipsRect(120, 480, 900, 180), QColor(0, 0, 255));
-    lblkankyu = MakeCaption(this, QStringLiteral("乾球温度："), "lblkankyu",
-                            TwipsRect(120, 120, 900, 180), QColor(0, 0, 255));
-
-    lblshitsudo = MakeResultLabel(this, TwipsRect(1080, 840, 735, 270));
-    lblshitsudo->setFont(LayoutFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
-
-    chkzenmen = new QCheckBox(QStringLiteral("常に前面"), this);
-    chkzenmen->setObjectName(QStringLiteral("chkzenmen"));
-    chkzenmen->setGeometry(TwipsRect(240, 1200, 1215, 180));
-    {
-        QPalette p = chkzenmen->palette();
-        p.setColor(QPalette::Window, PaleCyan);
-        chkzenmen->setPalette(p);
-        chkzenmen->setAutoFillBackground(true);
-    }
-
-    setTabOrder(txtkankyu, txtshittukyu);
-    setTabOrder(txtshittukyu, cmdreset);
-    setTabOrder(cmdreset, cmdend);
-    setTabOrder(cmdend, cmdreturn);
-    setTabOrder(cmdreturn, chkzenmen);
-    txtkankyu->setFocus();
-
-    connect(cmdreset, &QPushButton::clicked, this, &frmshitsudo2::cmdreset_Click);
-    connect(cmdend, &QPushButton::clicked, this, &frmshitsudo2::cmdend_Click);
-    connect(cmdreturn, &QPushButton::clicked, this, &frmshitsudo2::cmdreturn_Click);
+    txtkankyu = FormControl<QLineEdit>(*this, "txtkankyu");
+    txtshittukyu = FormControl<QLineEdit>(*this, "txtshittukyu");
+    lblshitsudo = FormControl<QLabel>(*this, "lblshitsudo");
+    chkzenmen = FormControl<QCheckBox>(*this, "chkzenmen");
+    connect(FormControl<QPushButton>(*this, "cmdreset"), &QPushButton::clicked, this,
+            &frmshitsudo2::cmdreset_Click);
+    connect(FormControl<QPushButton>(*this, "cmdend"), &QPushButton::clicked, this,
+            &frmshitsudo2::cmdend_Click);
+    connect(FormControl<QPushButton>(*this, "cmdreturn"), &QPushButton::clicked, this,
+            &frmshitsudo2::cmdreturn_Click);
     // toggled, not clicked: the handler also runs when another handler sets the box.
     connect(chkzenmen, &QCheckBox::toggled, this, &frmshitsudo2::chkzenmen_Click);
+}
+
+void frmshitsudo2::recalculate(const QString &pressure, const QString &constant)
+{
+    ShowResult(*lblshitsudo,
+               ResultText(txtkankyu->text(), txtshittukyu->text(), pressure, constant));
+}
+
+void frmshitsudo2::setAlwaysOnTop(bool on)
+{
+    chkzenmen->setChecked(on);
+    SetTopmost(*this, on);
 }
 
 void frmshitsudo2::cmdreturn_Click()
 {
     frmshitsudo &main = forms_.mainWindow();
-    const bool onTop = IsOn(forms_.module1().zenmen);
-    main.mnuzenmen->setChecked(onTop);
-    SetTopmost(main, onTop);
+    main.setAlwaysOnTop(IsOn(forms_.module1().zenmen));
     ShowModeless(main);
     hide();
 }

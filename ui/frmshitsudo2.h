@@ -6,7 +6,6 @@ class Forms;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 // The compact window: the same two inputs and result as the main window, an always-on-top
 // check box, Reset, Exit and the way back. It computes with the main window's pressure and
@@ -18,17 +17,14 @@ class frmshitsudo2 : public QWidget
 public:
     explicit frmshitsudo2(Forms &forms);
 
-    QLineEdit *txtkankyu;
-    QLineEdit *txtshittukyu;
-    QPushButton *cmdreset;
-    QPushButton *cmdend;
-    QPushButton *cmdreturn;
-    QLabel *lbl2shitsudo;
-    QLabel *lblshittukyu;
-    QLabel *lblkankyu;
-    QLabel *lblshitsudo;
-    QCheckBox *chkzenmen;
+    // The compact window's half of a tick: its result from its own inputs and the main
+    // window's pressure and constant.
+    void recalculate(const QString &pressure, const QString &constant);
 
+    // Puts the check box and the window's stacking in line with the mode, and shows the window.
+    void setAlwaysOnTop(bool on);
+
+public Q_SLOTS:
     void cmdreturn_Click();
     void chkzenmen_Click();
     void cmdreset_Click();
@@ -39,4 +35,8 @@ protected:
 
 private:
     Forms &forms_;
+    QLineEdit *txtkankyu = nullptr;
+    QLineEdit *txtshittukyu = nullptr;
+    QLabel *lblshitsudo = nullptr;
+    QCheckBox *chkzenmen = nullptr;
 };

@@ -36,18 +36,15 @@ void ShowResult(QLabel &label, const QString &text)
         label.setText(text);
 }
 
-QLabel *MakeResultLabel(QWidget *parent, const QRect &geometry)
+ControlSpec ResultLabelRow(const TwipsBox &box, const FontSpec &font)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QStringLiteral("lblshitsudo"));
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setToolTip(QStringLiteral("相対湿度（％）"));
-    label->setAccessibleDescription(QStringLiteral("相対湿度（％）"));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
-    return label;
+    return {.name = "lblshitsudo",
+            .box = box,
+            .font = font,
+            .colours = {{.role = QPalette::Window, .from = QPalette::Base},
+                        {.role = QPalette::WindowText, .from = QPalette::Text}},
+            .opaque = true,
+            .tooltip = u"相対湿度（％）",
+            .align = Qt::AlignLeft | Qt::AlignTop,
+            .accessibleDescription = u"相対湿度（％）"};
 }

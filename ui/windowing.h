@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formspec.h"
+
 class QWidget;
 
 // Keeps a top-level window above ordinary windows (on) or returns it to the normal stacking
@@ -13,12 +15,11 @@ void SetStaysOnTop(QWidget &window, bool on);
 void ShowModeless(QWidget &window);
 
 class QLabel;
-class QRect;
 class QString;
 
 // The result label "lblshitsudo" of a window: opaque, in the system's window colours like a
 // read-only box, its text what a screen reader reads and its tooltip the description.
-QLabel *MakeResultLabel(QWidget *parent, const QRect &geometry);
+ControlSpec ResultLabelRow(const TwipsBox &box, const FontSpec &font = {});
 
 // Puts a new result into a result label; an unchanged text is left alone, so that a tick that
 // changes nothing repaints nothing.

@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "frmhelp.h"
 #include "frmshitsudo.h"
 #include "guitest.h"
@@ -45,8 +46,8 @@ private:
     {
         frmhelp &help = run_.forms().helpWindow();
         QStringList list;
-        for (int i = 0; i < help.cmbhelp->count(); ++i)
-            list << help.cmbhelp->itemText(i);
+        for (int i = 0; i < Find<QComboBox>(help, "cmbhelp")->count(); ++i)
+            list << Find<QComboBox>(help, "cmbhelp")->itemText(i);
         return list;
     }
 
@@ -54,7 +55,7 @@ private:
     {
         QVERIFY(run_.nextTick());
         QCOMPARE(run_.ended(), 0);
-        QVERIFY(run_.main().Timer1->isActive());
+        QVERIFY(Find<QTimer>(run_.main(), "Timer1")->isActive());
     }
 
     // A help text of megabytes: a heading at the start of every 64 KiB block, far beyond the
@@ -115,13 +116,13 @@ private Q_SLOTS:
         QFETCH(QString, textContains);
         WriteHelpFile(bytes);
 
-        run_.main().mnuhelp->trigger();
+        Find<QAction>(run_.main(), "mnuhelp")->trigger();
         frmhelp &help = run_.forms().helpWindow();
         QVERIFY(help.isVisible());
         QCOMPARE(entries(), headings);
-        QCOMPARE(help.cmbhelp->currentText(), headings.value(0));
-        QVERIFY(help.txthelp->helpText().contains(textContains));
-        QVERIFY(help.txthelp->helpText().endsWith(QLatin1String("\r\n")));
+        QCOMPARE(Find<QComboBox>(help, "cmbhelp")->currentText(), headings.value(0));
+        QVERIFY(Find<HelpTextBox>(help, "txthelp")->helpText().contains(textContains));
+        QVERIFY(Find<HelpTextBox>(help, "txthelp")->helpText().endsWith(QLatin1String("\r\n")));
         verifyStillRunning();
     }
 
@@ -145,12 +146,12 @@ private Q_SLOTS:
             close(fd);
         });
 
-        run_.main().mnuhelp->trigger();
+        Find<QAction>(run_.main(), "mnuhelp")->trigger();
         writer.join();
         frmhelp &help = run_.forms().helpWindow();
         QVERIFY(help.isVisible());
         QCOMPARE(entries(), (QStringList{"【一】", "【二】", "【三】"}));
-        QCOMPARE(help.txthelp->helpText(),
+        QCOMPARE(Find<HelpTextBox>(help, "txthelp")->helpText(),
                  QStringLiteral("目次\r\n【一】\r\n本文\r\n【二】\r\n【三】\r\n"));
         verifyStillRunning();
     }
@@ -159,11 +160,11 @@ private Q_SLOTS:
     void goodFileAfterADamagedOne()
     {
         WriteHelpFile(LiteralBytes("x\r\n\xff\xfe\0\x81\r\n"));
-        run_.main().mnuhelp->trigger();
+        Find<QAction>(run_.main(), "mnuhelp")->trigger();
         WriteHelpFile("x\r\n【概要】\r\n");
-        run_.main().mnuhelp->trigger();
+        Find<QAction>(run_.main(), "mnuhelp")->trigger();
         QCOMPARE(entries(), QStringList{"【概要】"});
-        QCOMPARE(run_.forms().helpWindow().txthelp->helpText(),
+        QCOMPARE(Find<HelpTextBox>(run_.forms().helpWindow(), "txthelp")->helpText(),
                  QStringLiteral("x\r\n【概要】\r\n"));
         verifyStillRunning();
     }

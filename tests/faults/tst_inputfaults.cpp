@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "frmshitsudo.h"
 #include "frmshitsudo2.h"
 #include "guitest.h"
@@ -30,9 +31,11 @@ private:
     static QLineEdit *input(QWidget &window, Field field)
     {
         if (auto *main = qobject_cast<frmshitsudo *>(&window))
-            return field == Dry ? main->txtkankyu : main->txtshittukyu;
+            return field == Dry ? Find<QLineEdit>(*main, "txtkankyu")
+                                : Find<QLineEdit>(*main, "txtshittukyu");
         auto &compact = static_cast<frmshitsudo2 &>(window);
-        return field == Dry ? compact.txtkankyu : compact.txtshittukyu;
+        return field == Dry ? Find<QLineEdit>(compact, "txtkankyu")
+                            : Find<QLineEdit>(compact, "txtshittukyu");
     }
 
 private Q_SLOTS:
@@ -92,16 +95,17 @@ private Q_SLOTS:
         for (int tick = 0; tick < 3; ++tick)
             QVERIFY(run_.nextTick());
         QCOMPARE(run_.ended(), 0);
-        QVERIFY(main.Timer1->isActive());
+        QVERIFY(Find<QTimer>(main, "Timer1")->isActive());
         if (readsAs.isNull())
-            QCOMPARE(main.lblshitsudo->text(), FaultNotice());
+            QCOMPARE(Find<QLabel>(main, "lblshitsudo")->text(), FaultNotice());
         else
-            QCOMPARE(main.lblshitsudo->text(), compact.lblshitsudo->text());
+            QCOMPARE(Find<QLabel>(main, "lblshitsudo")->text(),
+                     Find<QLabel>(compact, "lblshitsudo")->text());
 
         input(main, Dry)->setText(QStringLiteral("25"));
         input(main, Wet)->setText(QStringLiteral("20"));
         QVERIFY(run_.nextTick());
-        QCOMPARE(main.lblshitsudo->text(), QStringLiteral("63.3"));
+        QCOMPARE(Find<QLabel>(main, "lblshitsudo")->text(), QStringLiteral("63.3"));
         QCOMPARE(run_.ended(), 0);
     }
 
@@ -129,23 +133,23 @@ private Q_SLOTS:
         QFETCH(QString, result);
         frmshitsudo &main = run_.main();
         frmshitsudo2 &compact = run_.compact();
-        main.txtkankyu->setText(QStringLiteral("25"));
-        main.txtshittukyu->setText(QStringLiteral("20"));
-        compact.txtkankyu->setText(QStringLiteral("25"));
-        compact.txtshittukyu->setText(QStringLiteral("20"));
-        main.lblhoseikiatsu->setText(pressure);
-        main.lblkanshitsuteisuu->setText(constant);
+        Find<QLineEdit>(main, "txtkankyu")->setText(QStringLiteral("25"));
+        Find<QLineEdit>(main, "txtshittukyu")->setText(QStringLiteral("20"));
+        Find<QLineEdit>(compact, "txtkankyu")->setText(QStringLiteral("25"));
+        Find<QLineEdit>(compact, "txtshittukyu")->setText(QStringLiteral("20"));
+        Find<QLabel>(main, "lblhoseikiatsu")->setText(pressure);
+        Find<QLabel>(main, "lblkanshitsuteisuu")->setText(constant);
         QVERIFY(run_.nextTick());
-        QCOMPARE(main.lblshitsudo->text(), result);
-        QCOMPARE(compact.lblshitsudo->text(), result);
+        QCOMPARE(Find<QLabel>(main, "lblshitsudo")->text(), result);
+        QCOMPARE(Find<QLabel>(compact, "lblshitsudo")->text(), result);
 
-        main.lblhoseikiatsu->setText(QStringLiteral("1007"));
-        main.lblkanshitsuteisuu->setText(QStringLiteral("0.000662"));
+        Find<QLabel>(main, "lblhoseikiatsu")->setText(QStringLiteral("1007"));
+        Find<QLabel>(main, "lblkanshitsuteisuu")->setText(QStringLiteral("0.000662"));
         QVERIFY(run_.nextTick());
-        QCOMPARE(main.lblshitsudo->text(), QStringLiteral("63.3"));
-        QCOMPARE(compact.lblshitsudo->text(), QStringLiteral("63.3"));
+        QCOMPARE(Find<QLabel>(main, "lblshitsudo")->text(), QStringLiteral("63.3"));
+        QCOMPARE(Find<QLabel>(compact, "lblshitsudo")->text(), QStringLiteral("63.3"));
         QCOMPARE(run_.ended(), 0);
-        QVERIFY(main.Timer1->isActive());
+        QVERIFY(Find<QTimer>(main, "Timer1")->isActive());
     }
 };
 

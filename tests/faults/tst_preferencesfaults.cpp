@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "diskfull.h"
 #include "frmshitsudo.h"
 #include "frmshitsudo2.h"
@@ -68,12 +69,12 @@ private:
         frmshitsudo &main = run_.main();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QVERIFY(!run_.compact().isVisible());
-        QVERIFY(!main.mnuzenmen->isChecked());
+        QVERIFY(!Find<QAction>(main, "mnuzenmen")->isChecked());
         QVERIFY(OnAScreen(main));
-        main.txtkankyu->setText(QStringLiteral("25"));
-        main.txtshittukyu->setText(QStringLiteral("20"));
+        Find<QLineEdit>(main, "txtkankyu")->setText(QStringLiteral("25"));
+        Find<QLineEdit>(main, "txtshittukyu")->setText(QStringLiteral("20"));
         QVERIFY(run_.nextTick());
-        QCOMPARE(main.lblshitsudo->text(), QStringLiteral("63.3"));
+        QCOMPARE(Find<QLabel>(main, "lblshitsudo")->text(), QStringLiteral("63.3"));
         QCOMPARE(run_.ended(), 0);
     }
 
@@ -167,12 +168,12 @@ private Q_SLOTS:
 
         run_.start();
         verifyRunning();
-        run_.main().mnuzenmen->trigger();
+        Find<QAction>(run_.main(), "mnuzenmen")->trigger();
         {
             std::optional<DiskFull> full;
             if (kind == "disk-full")
                 full.emplace();
-            run_.main().mnusyuuryo->trigger();
+            Find<QAction>(run_.main(), "mnusyuuryo")->trigger();
         }
         QCOMPARE(run_.ended(), 1);
         if (kind == "dev-full")

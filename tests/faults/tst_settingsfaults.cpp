@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "diskfull.h"
 #include "frmshitsudo.h"
 #include "frmshitsudokei.h"
@@ -59,30 +60,30 @@ private:
 
     void verifyLabels(const QString &pressure, const QString &constant, const QString &type)
     {
-        QCOMPARE(main().lblhoseikiatsu->text(), pressure);
-        QCOMPARE(main().lblkanshitsuteisuu->text(), constant);
-        QCOMPARE(main().lblshitsudokei->text(), type);
+        QCOMPARE(Find<QLabel>(main(), "lblhoseikiatsu")->text(), pressure);
+        QCOMPARE(Find<QLabel>(main(), "lblkanshitsuteisuu")->text(), constant);
+        QCOMPARE(Find<QLabel>(main(), "lblshitsudokei")->text(), type);
     }
 
     // Still ticking: a reading typed now shows its result at the next tick.
     void verifyRunning()
     {
-        main().txtkankyu->setText(QStringLiteral("25"));
-        main().txtshittukyu->setText(QStringLiteral("20"));
+        Find<QLineEdit>(main(), "txtkankyu")->setText(QStringLiteral("25"));
+        Find<QLineEdit>(main(), "txtshittukyu")->setText(QStringLiteral("20"));
         QVERIFY(run_.nextTick());
-        QVERIFY(!main().lblshitsudo->text().isEmpty());
+        QVERIFY(!Find<QLabel>(main(), "lblshitsudo")->text().isEmpty());
         QCOMPARE(run_.ended(), 0);
-        QVERIFY(main().Timer1->isActive());
+        QVERIFY(Find<QTimer>(main(), "Timer1")->isActive());
     }
 
     // The constants dialog confirmed with new values, as the user does it.
     void confirmConstants(const QString &pressure, const QString &constant)
     {
         frmteisuu &dialog = run_.forms().constantsDialog();
-        main().mnuteisuu->trigger();
-        dialog.txthoseikiatsu->setText(pressure);
-        dialog.txtkanshitsuteisuu->setText(constant);
-        dialog.Command1->click();
+        Find<QAction>(main(), "mnuteisuu")->trigger();
+        Find<QLineEdit>(dialog, "txthoseikiatsu")->setText(pressure);
+        Find<QLineEdit>(dialog, "txtkanshitsuteisuu")->setText(constant);
+        Find<QPushButton>(dialog, "Command1")->click();
     }
 
 private Q_SLOTS:
@@ -146,7 +147,7 @@ private Q_SLOTS:
         const QByteArray bytes = QByteArray(8 << 20, '7') + "\r\n0.0008\r\nTrue\r\n";
         WriteFile(FileName, bytes);
         run_.start();
-        const QString pressure = main().lblhoseikiatsu->text();
+        const QString pressure = Find<QLabel>(main(), "lblhoseikiatsu")->text();
         QVERIFY(!pressure.isEmpty());
         QVERIFY(pressure.size() <= MaxSettingsLineBytes);
         QCOMPARE(pressure, QString(pressure.size(), u'7'));

@@ -1,4 +1,5 @@
 #include "appforms.h"
+#include "controls.h"
 #include "frmhelp.h"
 #include "guitest.h"
 #include "helpcommand.h"
@@ -91,7 +92,7 @@ private:
     std::unique_ptr<AppForms> forms_;
 
     frmhelp &help() { return forms_->helpWindow(); }
-    HelpTextBox &box() { return *help().txthelp; }
+    HelpTextBox &box() { return *Find<HelpTextBox>(help(), "txthelp"); }
     int scroll() { return box().verticalScrollBar()->value(); }
     int topLine() { return box().cursorForPosition(QPoint(0, 0)).block().blockNumber(); }
 
@@ -100,13 +101,13 @@ private:
         help().show();
         QVERIFY(QTest::qWaitForWindowExposed(&help()));
         QApplication::setActiveWindow(&help());
-        FillHelpWindow(help(), text);
+        help().showHelpText(text);
     }
 
     // Picks an entry with the mouse from the open list.
     void pick(int index)
     {
-        QComboBox *combo = help().cmbhelp;
+        QComboBox *combo = Find<QComboBox>(help(), "cmbhelp");
         combo->showPopup();
         QAbstractItemView *view = combo->view();
         const QModelIndex item = view->model()->index(index, 0);
@@ -161,7 +162,8 @@ private Q_SLOTS:
         pick(index);
 
         QCOMPARE(help().focusWidget(), &box());
-        QCOMPARE(help().cmbhelp->currentText(), help().cmbhelp->itemText(index));
+        QCOMPARE(Find<QComboBox>(help(), "cmbhelp")->currentText(),
+                 Find<QComboBox>(help(), "cmbhelp")->itemText(index));
         QCOMPARE(probe.seen.size(), pageDown ? 1 : 0);
         if (!pageDown) {
             QCOMPARE(box().selectedText(), selected);
@@ -208,9 +210,9 @@ private Q_SLOTS:
     {
         open(LongText());
         PageDownProbe probe(box());
-        help().cmbhelp->setFocus();
-        QTest::keyClick(help().cmbhelp, Qt::Key_Down);
-        QCOMPARE(help().cmbhelp->currentIndex(), 1);
+        Find<QComboBox>(help(), "cmbhelp")->setFocus();
+        QTest::keyClick(Find<QComboBox>(help(), "cmbhelp"), Qt::Key_Down);
+        QCOMPARE(Find<QComboBox>(help(), "cmbhelp")->currentIndex(), 1);
         QCOMPARE(probe.seen.size(), 1);
         QCOMPARE(probe.seen.first().selectedText, QStringLiteral("【定数】"));
     }
@@ -221,21 +223,23 @@ private Q_SLOTS:
         pick(3);
         const int scrolled = scroll();
         const int position = box().textCursor().position();
-        const int entries = help().cmbhelp->count();
+        const int entries = Find<QComboBox>(help(), "cmbhelp")->count();
         PageDownProbe probe(box());
 
-        help().cmbhelp->setFocus();
-        help().cmbhelp->lineEdit()->selectAll();
+        Find<QComboBox>(help(), "cmbhelp")->setFocus();
+        Find<QComboBox>(help(), "cmbhelp")->lineEdit()->selectAll();
         // Exactly the text of another entry, committed with Enter and by leaving the field.
         for (const QChar c : QStringLiteral("【定数】")) {
-            QTest::sendKeyEvent(QTest::Press, help().cmbhelp, Qt::Key_unknown, QString(c), {});
-            QTest::sendKeyEvent(QTest::Release, help().cmbhelp, Qt::Key_unknown, QString(c), {});
+            QTest::sendKeyEvent(QTest::Press, Find<QComboBox>(help(), "cmbhelp"), Qt::Key_unknown,
+                                QString(c), {});
+            QTest::sendKeyEvent(QTest::Release, Find<QComboBox>(help(), "cmbhelp"), Qt::Key_unknown,
+                                QString(c), {});
         }
-        QTest::keyClick(help().cmbhelp, Qt::Key_Return);
-        QTest::keyClick(help().cmbhelp, Qt::Key_Tab);
+        QTest::keyClick(Find<QComboBox>(help(), "cmbhelp"), Qt::Key_Return);
+        QTest::keyClick(Find<QComboBox>(help(), "cmbhelp"), Qt::Key_Tab);
 
-        QCOMPARE(help().cmbhelp->currentText(), QStringLiteral("【定数】"));
-        QCOMPARE(help().cmbhelp->count(), entries);
+        QCOMPARE(Find<QComboBox>(help(), "cmbhelp")->currentText(), QStringLiteral("【定数】"));
+        QCOMPARE(Find<QComboBox>(help(), "cmbhelp")->count(), entries);
         QCOMPARE(probe.seen.size(), 0);
         QCOMPARE(scroll(), scrolled);
         QCOMPARE(box().textCursor().position(), position);
@@ -302,11 +306,11 @@ private Q_SLOTS:
     void tabOrderRunsFromTheListToTheTextToClose()
     {
         open(LongText());
-        help().cmbhelp->setFocus();
-        QTest::keyClick(help().cmbhelp, Qt::Key_Tab);
+        Find<QComboBox>(help(), "cmbhelp")->setFocus();
+        QTest::keyClick(Find<QComboBox>(help(), "cmbhelp"), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), &box());
         QTest::keyClick(&box(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), help().cmdclose);
+        QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(help(), "cmdclose"));
     }
 
     void closeHidesAndKeepsTheContents()
@@ -315,11 +319,11 @@ private Q_SLOTS:
         open(text);
         pick(2);
         const int position = box().textCursor().position();
-        QTest::mouseClick(help().cmdclose, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(help(), "cmdclose"), Qt::LeftButton);
         QVERIFY(!help().isVisible());
         QCOMPARE(box().helpText(), text);
-        QCOMPARE(help().cmbhelp->count(), 8);
-        QCOMPARE(help().cmbhelp->currentText(), QStringLiteral("【近く】"));
+        QCOMPARE(Find<QComboBox>(help(), "cmbhelp")->count(), 8);
+        QCOMPARE(Find<QComboBox>(help(), "cmbhelp")->currentText(), QStringLiteral("【近く】"));
         QCOMPARE(box().textCursor().position(), position);
     }
 };

@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "frmshitsudo.h"
 #include "frmver.h"
 #include "guitest.h"
@@ -24,7 +25,7 @@ private:
 
     void showDialog()
     {
-        main().mnuver->trigger();
+        Find<QAction>(main(), "mnuver")->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog()));
         QApplication::setActiveWindow(&dialog());
     }
@@ -41,21 +42,30 @@ private Q_SLOTS:
     void startUpPutsTheVersionTextInPlace()
     {
         QVERIFY(!dialog().isVisible());
-        QCOMPARE(dialog().lblversion->text(), QStringLiteral("湿度計算 Ver1.11 97-09-16"));
+        QCOMPARE(Find<QLabel>(dialog(), "lblversion")->text(),
+                 QStringLiteral("湿度計算 Ver1.11 97-09-16"));
         // The label grows to its text rather than cutting it off.
-        QVERIFY(dialog().lblversion->width() >= dialog().lblversion->sizeHint().width());
-        QVERIFY(dialog().lblversion->height() >= dialog().lblversion->sizeHint().height());
+        QVERIFY(Find<QLabel>(dialog(), "lblversion")->width() >=
+                Find<QLabel>(dialog(), "lblversion")->sizeHint().width());
+        QVERIFY(Find<QLabel>(dialog(), "lblversion")->height() >=
+                Find<QLabel>(dialog(), "lblversion")->sizeHint().height());
     }
 
     // The heading above the frame, the version text inside it, OK on its bottom edge.
     void layoutAroundTheFrame()
     {
-        const QRect frame = dialog().Line1->geometry().united(dialog().Line4->geometry());
-        QCOMPARE(frame, dialog().Line2->geometry().united(dialog().Line3->geometry()));
+        const QRect frame = Find<QWidget>(dialog(), "Line1")
+                                ->geometry()
+                                .united(Find<QWidget>(dialog(), "Line4")->geometry());
+        QCOMPARE(frame, Find<QWidget>(dialog(), "Line2")
+                            ->geometry()
+                            .united(Find<QWidget>(dialog(), "Line3")->geometry()));
         QCOMPARE(frame, QRect(TwipsPoint(240, 360), TwipsPoint(2880, 1200) + QPoint(1, 1)));
-        QVERIFY(dialog().Label1->geometry().bottom() <= dialog().Line1->geometry().bottom());
-        QVERIFY(frame.contains(dialog().lblversion->geometry()));
-        QCOMPARE(dialog().cmdok->geometry().top(), dialog().Line2->geometry().top());
+        QVERIFY(Find<QLabel>(dialog(), "Label1")->geometry().bottom() <=
+                Find<QWidget>(dialog(), "Line1")->geometry().bottom());
+        QVERIFY(frame.contains(Find<QLabel>(dialog(), "lblversion")->geometry()));
+        QCOMPARE(Find<QPushButton>(dialog(), "cmdok")->geometry().top(),
+                 Find<QWidget>(dialog(), "Line2")->geometry().top());
         QCOMPARE(dialog().size(), TwipsSize(3090, 1575));
     }
 
@@ -69,15 +79,17 @@ private Q_SLOTS:
             return image.pixelColor(p * image.devicePixelRatio());
         };
         const QColor green(0, 192, 0);
-        const QWidget *lines[] = {dialog().Line1, dialog().Line2, dialog().Line3, dialog().Line4};
+        const QWidget *lines[] = {
+            Find<QWidget>(dialog(), "Line1"), Find<QWidget>(dialog(), "Line2"),
+            Find<QWidget>(dialog(), "Line3"), Find<QWidget>(dialog(), "Line4")};
         for (const QWidget *line : lines) {
             const QRect r = line->geometry();
             QCOMPARE(std::min(r.width(), r.height()), 2);
             QCOMPARE(colourAt(r.topLeft()), green);
             QCOMPARE(colourAt(r.bottomRight()), green);
         }
-        const QPoint underHeading(dialog().Label1->geometry().center().x(),
-                                  dialog().Line1->geometry().top());
+        const QPoint underHeading(Find<QLabel>(dialog(), "Label1")->geometry().center().x(),
+                                  Find<QWidget>(dialog(), "Line1")->geometry().top());
         QCOMPARE(colourAt(underHeading), green);
     }
 
@@ -85,12 +97,12 @@ private Q_SLOTS:
     {
         const QList<QWidget *> children = dialog().findChildren<QWidget *>();
         for (const QWidget *child : children) {
-            if (child != dialog().cmdok)
+            if (child != Find<QPushButton>(dialog(), "cmdok"))
                 QCOMPARE(child->focusPolicy(), Qt::NoFocus);
         }
-        QVERIFY(dialog().cmdok->focusPolicy() != Qt::NoFocus);
+        QVERIFY(Find<QPushButton>(dialog(), "cmdok")->focusPolicy() != Qt::NoFocus);
         showDialog();
-        QCOMPARE(QApplication::focusWidget(), dialog().cmdok);
+        QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(dialog(), "cmdok"));
     }
 
     void okHidesAndShowsTheMainWindow_data()
@@ -110,14 +122,15 @@ private Q_SLOTS:
         if (key)
             QTest::keyClick(focus, Qt::Key(key));
         else
-            QTest::mouseClick(dialog().cmdok, Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(dialog(), "cmdok"), Qt::LeftButton);
         QVERIFY(!dialog().isVisible());
         QVERIFY(main().isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), &main());
 
         // Shown again, it is the same dialog with the same text.
         showDialog();
-        QCOMPARE(dialog().lblversion->text(), QStringLiteral("湿度計算 Ver1.11 97-09-16"));
+        QCOMPARE(Find<QLabel>(dialog(), "lblversion")->text(),
+                 QStringLiteral("湿度計算 Ver1.11 97-09-16"));
     }
 
     void frameCloseOnlyHides()

@@ -1,4 +1,5 @@
 #include "appforms.h"
+#include "controls.h"
 #include "frmhelp.h"
 #include "frmshitsudo.h"
 #include "guitest.h"
@@ -57,8 +58,8 @@ private:
     QStringList entries()
     {
         QStringList list;
-        for (int i = 0; i < help().cmbhelp->count(); ++i)
-            list << help().cmbhelp->itemText(i);
+        for (int i = 0; i < Find<QComboBox>(help(), "cmbhelp")->count(); ++i)
+            list << Find<QComboBox>(help(), "cmbhelp")->itemText(i);
         return list;
     }
 
@@ -84,7 +85,7 @@ private:
     }
 
     // The menu item as the user chooses it.
-    void chooseHelp() { forms_->mainWindow().mnuhelp->trigger(); }
+    void chooseHelp() { Find<QAction>(forms_->mainWindow(), "mnuhelp")->trigger(); }
 
     // Chooses help, expecting the message box; records it and presses its OK.
     MessageSeen chooseHelpExpectingMessage()
@@ -131,12 +132,13 @@ private Q_SLOTS:
         chooseHelp();
         QVERIFY(help().isVisible());
         QVERIFY(!help().parentWidget());
-        QCOMPARE(help().txthelp->helpText(), QString::fromUtf8(WorkedExample));
+        QCOMPARE(Find<HelpTextBox>(help(), "txthelp")->helpText(),
+                 QString::fromUtf8(WorkedExample));
         QCOMPARE(entries(), (QStringList{"【概要】", "【使い方】", "【定数】"}));
-        QCOMPARE(help().cmbhelp->currentText(), QStringLiteral("【概要】"));
-        QCOMPARE(help().txthelp->selectionStart(), qsizetype(21));
-        QCOMPARE(help().txthelp->selectionLength(), qsizetype(4));
-        QCOMPARE(help().txthelp->selectedText(), QStringLiteral("【定数】"));
+        QCOMPARE(Find<QComboBox>(help(), "cmbhelp")->currentText(), QStringLiteral("【概要】"));
+        QCOMPARE(Find<HelpTextBox>(help(), "txthelp")->selectionStart(), qsizetype(21));
+        QCOMPARE(Find<HelpTextBox>(help(), "txthelp")->selectionLength(), qsizetype(4));
+        QCOMPARE(Find<HelpTextBox>(help(), "txthelp")->selectedText(), QStringLiteral("【定数】"));
     }
 
     void emptyFileShowsAnEmptyWindow()
@@ -146,9 +148,9 @@ private Q_SLOTS:
         WriteHelpFile(QByteArray());
         chooseHelp();
         QVERIFY(help().isVisible());
-        QCOMPARE(help().txthelp->helpText(), QString());
-        QCOMPARE(help().cmbhelp->count(), 0);
-        QCOMPARE(help().cmbhelp->currentText(), QString());
+        QCOMPARE(Find<HelpTextBox>(help(), "txthelp")->helpText(), QString());
+        QCOMPARE(Find<QComboBox>(help(), "cmbhelp")->count(), 0);
+        QCOMPARE(Find<QComboBox>(help(), "cmbhelp")->currentText(), QString());
     }
 
     void choosingHelpTwiceGivesTheSameList()
@@ -157,7 +159,8 @@ private Q_SLOTS:
         chooseHelp();
         chooseHelp();
         QCOMPARE(entries(), (QStringList{"【概要】", "【使い方】", "【定数】"}));
-        QCOMPARE(help().txthelp->helpText(), QString::fromUtf8(WorkedExample));
+        QCOMPARE(Find<HelpTextBox>(help(), "txthelp")->helpText(),
+                 QString::fromUtf8(WorkedExample));
     }
 
     void editingTheFileChangesTheNextCall()
@@ -171,8 +174,9 @@ private Q_SLOTS:
         QCOMPARE(&help(), window);
         QVERIFY(help().isVisible());
         QCOMPARE(entries(), QStringList{"【新版】"});
-        QCOMPARE(help().cmbhelp->currentText(), QStringLiteral("【新版】"));
-        QCOMPARE(help().txthelp->helpText(), QStringLiteral("本文\r\n【新版】\r\n"));
+        QCOMPARE(Find<QComboBox>(help(), "cmbhelp")->currentText(), QStringLiteral("【新版】"));
+        QCOMPARE(Find<HelpTextBox>(help(), "txthelp")->helpText(),
+                 QStringLiteral("本文\r\n【新版】\r\n"));
     }
 
     void unreadableHelpFile_data()
@@ -191,9 +195,9 @@ private Q_SLOTS:
 
         WriteHelpFile(WorkedExample);
         chooseHelp();
-        help().txthelp->select(4, 4);
+        Find<HelpTextBox>(help(), "txthelp")->select(4, 4);
         if (!windowOpen)
-            help().cmdclose->click();
+            Find<QPushButton>(help(), "cmdclose")->click();
         QFile::remove(HelpFile());
         if (kind == "directory") {
             QVERIFY(QDir().mkdir(HelpFile()));
@@ -217,8 +221,9 @@ private Q_SLOTS:
         // The window is left as the last successful call and the user left it.
         QCOMPARE(help().isVisible(), windowOpen);
         QCOMPARE(entries(), (QStringList{"【概要】", "【使い方】", "【定数】"}));
-        QCOMPARE(help().txthelp->helpText(), QString::fromUtf8(WorkedExample));
-        QCOMPARE(help().txthelp->selectedText(), QStringLiteral("【概要】"));
+        QCOMPARE(Find<HelpTextBox>(help(), "txthelp")->helpText(),
+                 QString::fromUtf8(WorkedExample));
+        QCOMPARE(Find<HelpTextBox>(help(), "txthelp")->selectedText(), QStringLiteral("【概要】"));
     }
 };
 

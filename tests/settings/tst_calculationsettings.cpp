@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "frmshitsudokei.h"
 #include "frmteisuu.h"
 #include "settingsfile.h"
@@ -140,13 +141,13 @@ private Q_SLOTS:
         frmshitsudo &main = fixture_.main();
         frmteisuu &constants = fixture_.forms().constantsDialog();
         frmshitsudokei &hygrometer = fixture_.forms().hygrometerDialog();
-        QCOMPARE(main.lblhoseikiatsu->text(), pressure);
-        QCOMPARE(main.lblkanshitsuteisuu->text(), constant);
-        QCOMPARE(main.lblshitsudokei->text(), aspirated ? Aspirated : Household);
-        QCOMPARE(constants.txthoseikiatsu->text(), pressure);
-        QCOMPARE(constants.txtkanshitsuteisuu->text(), constant);
-        QCOMPARE(hygrometer.optasuman->isChecked(), aspirated);
-        QCOMPARE(hygrometer.opttsuujyo->isChecked(), !aspirated);
+        QCOMPARE(Find<QLabel>(main, "lblhoseikiatsu")->text(), pressure);
+        QCOMPARE(Find<QLabel>(main, "lblkanshitsuteisuu")->text(), constant);
+        QCOMPARE(Find<QLabel>(main, "lblshitsudokei")->text(), aspirated ? Aspirated : Household);
+        QCOMPARE(Find<QLineEdit>(constants, "txthoseikiatsu")->text(), pressure);
+        QCOMPARE(Find<QLineEdit>(constants, "txtkanshitsuteisuu")->text(), constant);
+        QCOMPARE(Find<QRadioButton>(hygrometer, "optasuman")->isChecked(), aspirated);
+        QCOMPARE(Find<QRadioButton>(hygrometer, "opttsuujyo")->isChecked(), !aspirated);
         QVERIFY(!constants.isVisible());
         QVERIFY(!hygrometer.isVisible());
 
@@ -187,13 +188,13 @@ private Q_SLOTS:
         fixture_.start();
         if (constantsDialog) {
             frmteisuu &dialog = fixture_.forms().constantsDialog();
-            dialog.txthoseikiatsu->setText(QStringLiteral("1013"));
-            dialog.txtkanshitsuteisuu->setText(QStringLiteral("0.0008"));
+            Find<QLineEdit>(dialog, "txthoseikiatsu")->setText(QStringLiteral("1013"));
+            Find<QLineEdit>(dialog, "txtkanshitsuteisuu")->setText(QStringLiteral("0.0008"));
             dialog.Command1_Click();
-            QCOMPARE(fixture_.main().lblshitsudokei->text(), Aspirated);
+            QCOMPARE(Find<QLabel>(fixture_.main(), "lblshitsudokei")->text(), Aspirated);
         } else {
             frmshitsudokei &dialog = fixture_.forms().hygrometerDialog();
-            dialog.opttsuujyo->setChecked(true);
+            Find<QRadioButton>(dialog, "opttsuujyo")->setChecked(true);
             dialog.cmdok_Click();
         }
         QTEST(SettingsFixture::FileBytes(), "after");

@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "frmshitsudokei.h"
 #include "frmteisuu.h"
 #include "settingsfixture.h"
@@ -170,20 +171,20 @@ private Q_SLOTS:
         if (constantsDialog) {
             pressure = QStringLiteral("1013");
             frmteisuu &dialog = fixture_.forms().constantsDialog();
-            dialog.txthoseikiatsu->setText(pressure);
-            dialog.txtkanshitsuteisuu->setText(constant);
+            Find<QLineEdit>(dialog, "txthoseikiatsu")->setText(pressure);
+            Find<QLineEdit>(dialog, "txtkanshitsuteisuu")->setText(constant);
             dialog.Command1_Click();
         } else {
             frmshitsudokei &dialog = fixture_.forms().hygrometerDialog();
-            dialog.opttsuujyo->setChecked(true);
+            Find<QRadioButton>(dialog, "opttsuujyo")->setChecked(true);
             dialog.cmdok_Click();
-            QCOMPARE(main.lblshitsudokei->text(), Household);
+            QCOMPARE(Find<QLabel>(main, "lblshitsudokei")->text(), Household);
             QCOMPARE(fixture_.forms().module1().shitsudokei, QStringLiteral("False"));
         }
         limit.reset();
 
-        QCOMPARE(main.lblhoseikiatsu->text(), pressure);
-        QCOMPARE(main.lblkanshitsuteisuu->text(), constant);
+        QCOMPARE(Find<QLabel>(main, "lblhoseikiatsu")->text(), pressure);
+        QCOMPARE(Find<QLabel>(main, "lblkanshitsuteisuu")->text(), constant);
         QCOMPARE(fixture_.forms().module1().hoseikiatsu, pressure);
         QCOMPARE(fixture_.forms().module1().kanshitsuteisuu, constant);
         QVERIFY(main.isVisible());

@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "frmshitsudo2.h"
 #include "frmshitsudokei.h"
 #include "frmteisuu.h"
@@ -56,7 +57,9 @@ private:
     // takes the keys.
     void open(Which which)
     {
-        (which == Which::Constants ? main().mnuteisuu : main().mnushitsudokei)->trigger();
+        (which == Which::Constants ? Find<QAction>(main(), "mnuteisuu")
+                                   : Find<QAction>(main(), "mnushitsudokei"))
+            ->trigger();
         QVERIFY(dialog(which).isVisible());
         QApplication::setActiveWindow(&dialog(which));
     }
@@ -73,17 +76,18 @@ private:
     void edit(Which which)
     {
         if (which == Which::Constants) {
-            retype(constants().txthoseikiatsu, QStringLiteral("1013"));
+            retype(Find<QLineEdit>(constants(), "txthoseikiatsu"), QStringLiteral("1013"));
         } else {
-            QTest::mouseClick(hygrometer().opttsuujyo, Qt::LeftButton);
-            QVERIFY(hygrometer().opttsuujyo->isChecked());
+            QTest::mouseClick(Find<QRadioButton>(hygrometer(), "opttsuujyo"), Qt::LeftButton);
+            QVERIFY(Find<QRadioButton>(hygrometer(), "opttsuujyo")->isChecked());
         }
     }
     bool showsEdit(Which which)
     {
         if (which == Which::Constants)
-            return constants().txthoseikiatsu->text() == QStringLiteral("1013");
-        return hygrometer().opttsuujyo->isChecked() && !hygrometer().optasuman->isChecked();
+            return Find<QLineEdit>(constants(), "txthoseikiatsu")->text() == QStringLiteral("1013");
+        return Find<QRadioButton>(hygrometer(), "opttsuujyo")->isChecked() &&
+               !Find<QRadioButton>(hygrometer(), "optasuman")->isChecked();
     }
     QByteArray fileAfterEdit(Which which)
     {
@@ -92,7 +96,8 @@ private:
     }
     void clickOk(Which which)
     {
-        QTest::mouseClick(which == Which::Constants ? constants().Command1 : hygrometer().cmdok,
+        QTest::mouseClick(which == Which::Constants ? Find<QPushButton>(constants(), "Command1")
+                                                    : Find<QPushButton>(hygrometer(), "cmdok"),
                           Qt::LeftButton);
     }
 
@@ -105,9 +110,9 @@ private:
 
     void verifyDefaultsInEffect()
     {
-        QCOMPARE(main().lblhoseikiatsu->text(), QStringLiteral("1007"));
-        QCOMPARE(main().lblkanshitsuteisuu->text(), QStringLiteral("0.000662"));
-        QCOMPARE(main().lblshitsudokei->text(), Aspirated);
+        QCOMPARE(Find<QLabel>(main(), "lblhoseikiatsu")->text(), QStringLiteral("1007"));
+        QCOMPARE(Find<QLabel>(main(), "lblkanshitsuteisuu")->text(), QStringLiteral("0.000662"));
+        QCOMPARE(Find<QLabel>(main(), "lblshitsudokei")->text(), Aspirated);
         QCOMPARE(fixture_.forms().module1().hoseikiatsu, QStringLiteral("1007"));
         QCOMPARE(fixture_.forms().module1().kanshitsuteisuu, QStringLiteral("0.000662"));
         QCOMPARE(fixture_.forms().module1().shitsudokei, QStringLiteral("True"));
@@ -220,12 +225,15 @@ private Q_SLOTS:
 
     void labelsOfTheConstantsDialog()
     {
-        for (QLabel *label : {constants().Label1, constants().Label2, constants().Label3}) {
+        for (QLabel *label :
+             {Find<QLabel>(constants(), "Label1"), Find<QLabel>(constants(), "Label2"),
+              Find<QLabel>(constants(), "Label3")}) {
             QVERIFY(!label->autoFillBackground());
             QCOMPARE(label->focusPolicy(), Qt::NoFocus);
             QVERIFY(label->alignment() & Qt::AlignLeft);
         }
-        QCOMPARE(constants().txthoseikiatsu->maxLength(), std::numeric_limits<int>::max());
+        QCOMPARE(Find<QLineEdit>(constants(), "txthoseikiatsu")->maxLength(),
+                 std::numeric_limits<int>::max());
     }
 
     void tabOrder_data() { eachDialog(); }
@@ -235,10 +243,14 @@ private Q_SLOTS:
         open(which);
         QList<QWidget *> order;
         if (which == Which::Constants) {
-            order = {constants().txthoseikiatsu, constants().txtkanshitsuteisuu,
-                     constants().Command1, constants().cmdteisuuCAN};
+            order = {Find<QLineEdit>(constants(), "txthoseikiatsu"),
+                     Find<QLineEdit>(constants(), "txtkanshitsuteisuu"),
+                     Find<QPushButton>(constants(), "Command1"),
+                     Find<QPushButton>(constants(), "cmdteisuuCAN")};
         } else {
-            order = {hygrometer().optasuman, hygrometer().cmdok, hygrometer().cmdshitsudokeiCAN};
+            order = {Find<QRadioButton>(hygrometer(), "optasuman"),
+                     Find<QPushButton>(hygrometer(), "cmdok"),
+                     Find<QPushButton>(hygrometer(), "cmdshitsudokeiCAN")};
         }
         QCOMPARE(QApplication::focusWidget(), order.first());
         order.append(order.first());
@@ -251,15 +263,15 @@ private Q_SLOTS:
     void constantsOk()
     {
         open(Which::Constants);
-        retype(constants().txthoseikiatsu, QStringLiteral("1013"));
-        retype(constants().txtkanshitsuteisuu, QStringLiteral("0.0008"));
-        QTest::mouseClick(constants().Command1, Qt::LeftButton);
+        retype(Find<QLineEdit>(constants(), "txthoseikiatsu"), QStringLiteral("1013"));
+        retype(Find<QLineEdit>(constants(), "txtkanshitsuteisuu"), QStringLiteral("0.0008"));
+        QTest::mouseClick(Find<QPushButton>(constants(), "Command1"), Qt::LeftButton);
         QVERIFY(!constants().isVisible());
         QVERIFY(main().isVisible());
-        QCOMPARE(main().lblhoseikiatsu->text(), QStringLiteral("1013"));
-        QCOMPARE(main().lblkanshitsuteisuu->text(), QStringLiteral("0.0008"));
-        QCOMPARE(main().lblshitsudokei->text(), Aspirated);
-        QVERIFY(hygrometer().optasuman->isChecked());
+        QCOMPARE(Find<QLabel>(main(), "lblhoseikiatsu")->text(), QStringLiteral("1013"));
+        QCOMPARE(Find<QLabel>(main(), "lblkanshitsuteisuu")->text(), QStringLiteral("0.0008"));
+        QCOMPARE(Find<QLabel>(main(), "lblshitsudokei")->text(), Aspirated);
+        QVERIFY(Find<QRadioButton>(hygrometer(), "optasuman")->isChecked());
         QCOMPARE(SettingsFixture::FileBytes(), QByteArray("1013\r\n0.0008\r\nTrue\r\n"));
     }
 
@@ -284,11 +296,11 @@ private Q_SLOTS:
         QFETCH(QString, pressure);
         QFETCH(QString, constant);
         open(Which::Constants);
-        constants().txthoseikiatsu->setText(pressure);
-        constants().txtkanshitsuteisuu->setText(constant);
+        Find<QLineEdit>(constants(), "txthoseikiatsu")->setText(pressure);
+        Find<QLineEdit>(constants(), "txtkanshitsuteisuu")->setText(constant);
         constants().Command1_Click();
-        QCOMPARE(main().lblhoseikiatsu->text(), pressure);
-        QCOMPARE(main().lblkanshitsuteisuu->text(), constant);
+        QCOMPARE(Find<QLabel>(main(), "lblhoseikiatsu")->text(), pressure);
+        QCOMPARE(Find<QLabel>(main(), "lblkanshitsuteisuu")->text(), constant);
         QCOMPARE(fixture_.forms().module1().hoseikiatsu, pressure);
         QCOMPARE(fixture_.forms().module1().kanshitsuteisuu, constant);
         QTEST(SettingsFixture::FileBytes(), "file");
@@ -317,24 +329,25 @@ private Q_SLOTS:
         QFETCH(QString, constant);
         if (!confirmedFirst.isEmpty()) {
             open(Which::Constants);
-            constants().txtkanshitsuteisuu->setText(confirmedFirst);
+            Find<QLineEdit>(constants(), "txtkanshitsuteisuu")->setText(confirmedFirst);
             constants().Command1_Click();
-            QCOMPARE(main().lblkanshitsuteisuu->text(), confirmedFirst);
+            QCOMPARE(Find<QLabel>(main(), "lblkanshitsuteisuu")->text(), confirmedFirst);
         }
         for (bool aspirated : choices) {
             open(Which::Hygrometer);
-            QTest::mouseClick(aspirated ? hygrometer().optasuman : hygrometer().opttsuujyo,
+            QTest::mouseClick(aspirated ? Find<QRadioButton>(hygrometer(), "optasuman")
+                                        : Find<QRadioButton>(hygrometer(), "opttsuujyo"),
                               Qt::LeftButton);
-            QTest::mouseClick(hygrometer().cmdok, Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(hygrometer(), "cmdok"), Qt::LeftButton);
             QVERIFY(!hygrometer().isVisible());
             QVERIFY(main().isVisible());
         }
-        QTEST(main().lblshitsudokei->text(), "typeLabel");
-        QCOMPARE(main().lblkanshitsuteisuu->text(), constant);
-        QCOMPARE(constants().txtkanshitsuteisuu->text(), constant);
+        QTEST(Find<QLabel>(main(), "lblshitsudokei")->text(), "typeLabel");
+        QCOMPARE(Find<QLabel>(main(), "lblkanshitsuteisuu")->text(), constant);
+        QCOMPARE(Find<QLineEdit>(constants(), "txtkanshitsuteisuu")->text(), constant);
         QCOMPARE(fixture_.forms().module1().kanshitsuteisuu, constant);
-        QCOMPARE(main().lblhoseikiatsu->text(), QStringLiteral("1007"));
-        QCOMPARE(constants().txthoseikiatsu->text(), QStringLiteral("1007"));
+        QCOMPARE(Find<QLabel>(main(), "lblhoseikiatsu")->text(), QStringLiteral("1007"));
+        QCOMPARE(Find<QLineEdit>(constants(), "txthoseikiatsu")->text(), QStringLiteral("1007"));
         QTEST(SettingsFixture::FileBytes(), "file");
     }
 
@@ -357,8 +370,9 @@ private Q_SLOTS:
         edit(which);
         switch (how) {
         case Dismiss::CancelButton:
-            QTest::mouseClick(which == Which::Constants ? constants().cmdteisuuCAN
-                                                        : hygrometer().cmdshitsudokeiCAN,
+            QTest::mouseClick(which == Which::Constants
+                                  ? Find<QPushButton>(constants(), "cmdteisuuCAN")
+                                  : Find<QPushButton>(hygrometer(), "cmdshitsudokeiCAN"),
                               Qt::LeftButton);
             break;
         case Dismiss::Escape:
@@ -407,8 +421,8 @@ private Q_SLOTS:
         clickOk(Which::Constants);
         QVERIFY(!hygrometer().isVisible());
         QVERIFY(!constants().isVisible());
-        QCOMPARE(main().lblshitsudokei->text(), Aspirated);
-        QCOMPARE(main().lblkanshitsuteisuu->text(), QStringLiteral("0.000662"));
+        QCOMPARE(Find<QLabel>(main(), "lblshitsudokei")->text(), Aspirated);
+        QCOMPARE(Find<QLabel>(main(), "lblkanshitsuteisuu")->text(), QStringLiteral("0.000662"));
         QCOMPARE(fixture_.forms().module1().shitsudokei, QStringLiteral("True"));
         QCOMPARE(SettingsFixture::FileBytes(), fileAfterEdit(Which::Constants));
         // Neither applied nor reset: the next opening shows the selection again.
@@ -419,15 +433,16 @@ private Q_SLOTS:
     void hygrometerOkWhileTheConstantsDialogIsOpen()
     {
         open(Which::Constants);
-        retype(constants().txthoseikiatsu, QStringLiteral("1020"));
-        retype(constants().txtkanshitsuteisuu, QStringLiteral("0.0005"));
+        retype(Find<QLineEdit>(constants(), "txthoseikiatsu"), QStringLiteral("1020"));
+        retype(Find<QLineEdit>(constants(), "txtkanshitsuteisuu"), QStringLiteral("0.0005"));
         open(Which::Hygrometer);
         edit(Which::Hygrometer);
         clickOk(Which::Hygrometer);
         QVERIFY(constants().isVisible());
-        QCOMPARE(constants().txtkanshitsuteisuu->text(), QStringLiteral("0.0008"));
-        QCOMPARE(constants().txthoseikiatsu->text(), QStringLiteral("1020"));
-        QCOMPARE(main().lblhoseikiatsu->text(), QStringLiteral("1007"));
+        QCOMPARE(Find<QLineEdit>(constants(), "txtkanshitsuteisuu")->text(),
+                 QStringLiteral("0.0008"));
+        QCOMPARE(Find<QLineEdit>(constants(), "txthoseikiatsu")->text(), QStringLiteral("1020"));
+        QCOMPARE(Find<QLabel>(main(), "lblhoseikiatsu")->text(), QStringLiteral("1007"));
         QCOMPARE(fixture_.forms().module1().hoseikiatsu, QStringLiteral("1007"));
         QCOMPARE(SettingsFixture::FileBytes(), fileAfterEdit(Which::Hygrometer));
     }
@@ -437,7 +452,7 @@ private Q_SLOTS:
     {
         QFETCH(Which, which);
         open(which);
-        main().mnulittle->trigger();
+        Find<QAction>(main(), "mnulittle")->trigger();
         frmshitsudo2 &compact = fixture_.forms().compactWindow();
         QVERIFY(compact.isVisible());
         QVERIFY(!main().isVisible());
@@ -462,30 +477,32 @@ private Q_SLOTS:
     {
         QFETCH(Which, which);
         frmshitsudo2 &compact = fixture_.forms().compactWindow();
-        for (QLineEdit *box : {main().txtkankyu, compact.txtkankyu})
+        for (QLineEdit *box :
+             {Find<QLineEdit>(main(), "txtkankyu"), Find<QLineEdit>(compact, "txtkankyu")})
             box->setText(QStringLiteral("25"));
-        for (QLineEdit *box : {main().txtshittukyu, compact.txtshittukyu})
+        for (QLineEdit *box :
+             {Find<QLineEdit>(main(), "txtshittukyu"), Find<QLineEdit>(compact, "txtshittukyu")})
             box->setText(QStringLiteral("20"));
         fixture_.nextTick();
-        QCOMPARE(main().lblshitsudo->text(), QStringLiteral("63.3"));
+        QCOMPARE(Find<QLabel>(main(), "lblshitsudo")->text(), QStringLiteral("63.3"));
         open(which);
         if (which == Which::Constants)
-            constants().txtkanshitsuteisuu->setText(QStringLiteral("abc"));
+            Find<QLineEdit>(constants(), "txtkanshitsuteisuu")->setText(QStringLiteral("abc"));
         else
             edit(which);
         clickOk(which);
         fixture_.nextTick();
-        QTEST(main().lblshitsudo->text(), "result");
-        QTEST(compact.lblshitsudo->text(), "result");
+        QTEST(Find<QLabel>(main(), "lblshitsudo")->text(), "result");
+        QTEST(Find<QLabel>(compact, "lblshitsudo")->text(), "result");
     }
 
     void openingTwiceShowsTheSameDialogWithItsTexts()
     {
         open(Which::Constants);
-        retype(constants().txthoseikiatsu, QStringLiteral("1020"));
-        main().txtkankyu->setText(QStringLiteral("25"));
+        retype(Find<QLineEdit>(constants(), "txthoseikiatsu"), QStringLiteral("1020"));
+        Find<QLineEdit>(main(), "txtkankyu")->setText(QStringLiteral("25"));
         open(Which::Constants);
-        QCOMPARE(constants().txthoseikiatsu->text(), QStringLiteral("1020"));
+        QCOMPARE(Find<QLineEdit>(constants(), "txthoseikiatsu")->text(), QStringLiteral("1020"));
         int shown = 0;
         for (QWidget *window : QApplication::topLevelWidgets())
             shown += window->objectName() == QStringLiteral("frmteisuu") && window->isVisible();

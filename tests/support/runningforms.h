@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appforms.h"
+#include "controls.h"
 #include "frmshitsudo.h"
 #include "frmshitsudo2.h"
 
@@ -35,7 +36,7 @@ public:
     // Waits for the next tick of the main window's timer; its handler has run when it returns.
     [[nodiscard]] bool nextTick()
     {
-        QSignalSpy tick(main().Timer1, &QTimer::timeout);
+        QSignalSpy tick(Find<QTimer>(main(), "Timer1"), &QTimer::timeout);
         return tick.wait(1000);
     }
 

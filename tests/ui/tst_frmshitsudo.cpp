@@ -1,4 +1,5 @@
 #include "appforms.h"
+#include "controls.h"
 #include "frmshitsudo.h"
 #include "frmshitsudo2.h"
 #include "guitest.h"
@@ -30,7 +31,7 @@ private:
     // Waits for the next tick of the window's own timer; its handler has run when this returns.
     void nextTick()
     {
-        QSignalSpy tick(main().Timer1, &QTimer::timeout);
+        QSignalSpy tick(Find<QTimer>(main(), "Timer1"), &QTimer::timeout);
         QVERIFY(tick.wait(1000));
     }
 
@@ -47,15 +48,15 @@ private Q_SLOTS:
 
     void typingShowsTheResultAtTheNextTick()
     {
-        main().txtkankyu->setFocus();
-        QTest::keyClicks(main().txtkankyu, "25");
+        Find<QLineEdit>(main(), "txtkankyu")->setFocus();
+        QTest::keyClicks(Find<QLineEdit>(main(), "txtkankyu"), "25");
         nextTick();
-        QCOMPARE(main().lblshitsudo->text(), QString());
-        QTest::keyClick(main().txtkankyu, Qt::Key_Tab);
+        QCOMPARE(Find<QLabel>(main(), "lblshitsudo")->text(), QString());
+        QTest::keyClick(Find<QLineEdit>(main(), "txtkankyu"), Qt::Key_Tab);
         QTest::keyClicks(QApplication::focusWidget(), "20");
-        QCOMPARE(main().txtshittukyu->text(), QStringLiteral("20"));
+        QCOMPARE(Find<QLineEdit>(main(), "txtshittukyu")->text(), QStringLiteral("20"));
         nextTick();
-        QCOMPARE(main().lblshitsudo->text(), QStringLiteral("63.3"));
+        QCOMPARE(Find<QLabel>(main(), "lblshitsudo")->text(), QStringLiteral("63.3"));
     }
 
     void cycle_data()
@@ -114,77 +115,78 @@ private Q_SLOTS:
         QFETCH(QString, wet);
         QFETCH(QString, constant);
         QFETCH(QString, result);
-        main().txtkankyu->setText(dry);
-        main().txtshittukyu->setText(wet);
-        main().lblkanshitsuteisuu->setText(constant);
+        Find<QLineEdit>(main(), "txtkankyu")->setText(dry);
+        Find<QLineEdit>(main(), "txtshittukyu")->setText(wet);
+        Find<QLabel>(main(), "lblkanshitsuteisuu")->setText(constant);
         nextTick();
-        QCOMPARE(main().lblshitsudo->text(), result);
+        QCOMPARE(Find<QLabel>(main(), "lblshitsudo")->text(), result);
     }
 
     void constantChangedBetweenTicks()
     {
-        main().txtkankyu->setText("25");
-        main().txtshittukyu->setText("20");
+        Find<QLineEdit>(main(), "txtkankyu")->setText("25");
+        Find<QLineEdit>(main(), "txtshittukyu")->setText("20");
         nextTick();
-        QCOMPARE(main().lblshitsudo->text(), QStringLiteral("63.3"));
-        main().lblkanshitsuteisuu->setText("0.0008");
+        QCOMPARE(Find<QLabel>(main(), "lblshitsudo")->text(), QStringLiteral("63.3"));
+        Find<QLabel>(main(), "lblkanshitsuteisuu")->setText("0.0008");
         nextTick();
-        QCOMPARE(main().lblshitsudo->text(), QStringLiteral("61.1"));
+        QCOMPARE(Find<QLabel>(main(), "lblshitsudo")->text(), QStringLiteral("61.1"));
     }
 
     void faultIsShownAndPassesOnceTheInputIsValid()
     {
-        main().txtkankyu->setText("-300");
-        main().txtshittukyu->setText("20");
+        Find<QLineEdit>(main(), "txtkankyu")->setText("-300");
+        Find<QLineEdit>(main(), "txtshittukyu")->setText("20");
         nextTick();
-        QCOMPARE(main().lblshitsudo->text(), FaultNotice());
-        main().txtkankyu->setText("25");
+        QCOMPARE(Find<QLabel>(main(), "lblshitsudo")->text(), FaultNotice());
+        Find<QLineEdit>(main(), "txtkankyu")->setText("25");
         nextTick();
-        QCOMPARE(main().lblshitsudo->text(), QStringLiteral("63.3"));
-        QVERIFY(main().Timer1->isActive());
+        QCOMPARE(Find<QLabel>(main(), "lblshitsudo")->text(), QStringLiteral("63.3"));
+        QVERIFY(Find<QTimer>(main(), "Timer1")->isActive());
     }
 
     void emptyingOneInputEmptiesOnlyThatWindow()
     {
         frmshitsudo2 &compact = forms_->compactWindow();
-        main().txtkankyu->setText("25");
-        main().txtshittukyu->setText("20");
-        compact.txtkankyu->setText("30");
-        compact.txtshittukyu->setText("25");
+        Find<QLineEdit>(main(), "txtkankyu")->setText("25");
+        Find<QLineEdit>(main(), "txtshittukyu")->setText("20");
+        Find<QLineEdit>(compact, "txtkankyu")->setText("30");
+        Find<QLineEdit>(compact, "txtshittukyu")->setText("25");
         nextTick();
-        QCOMPARE(main().lblshitsudo->text(), QStringLiteral("63.3"));
-        QCOMPARE(compact.lblshitsudo->text(), QStringLiteral("66.8"));
-        main().txtshittukyu->clear();
+        QCOMPARE(Find<QLabel>(main(), "lblshitsudo")->text(), QStringLiteral("63.3"));
+        QCOMPARE(Find<QLabel>(compact, "lblshitsudo")->text(), QStringLiteral("66.8"));
+        Find<QLineEdit>(main(), "txtshittukyu")->clear();
         nextTick();
-        QCOMPARE(main().lblshitsudo->text(), QString());
-        QCOMPARE(compact.lblshitsudo->text(), QStringLiteral("66.8"));
+        QCOMPARE(Find<QLabel>(main(), "lblshitsudo")->text(), QString());
+        QCOMPARE(Find<QLabel>(compact, "lblshitsudo")->text(), QStringLiteral("66.8"));
     }
 
     void resetEmptiesInputsAndResult()
     {
         frmshitsudo2 &compact = forms_->compactWindow();
-        compact.txtkankyu->setText("30");
-        compact.txtshittukyu->setText("25");
-        main().txtkankyu->setText("25");
-        main().txtshittukyu->setText("20");
+        Find<QLineEdit>(compact, "txtkankyu")->setText("30");
+        Find<QLineEdit>(compact, "txtshittukyu")->setText("25");
+        Find<QLineEdit>(main(), "txtkankyu")->setText("25");
+        Find<QLineEdit>(main(), "txtshittukyu")->setText("20");
         nextTick();
-        main().txtshittukyu->setFocus();
-        QTest::mouseClick(main().Command3, Qt::LeftButton);
-        QCOMPARE(main().txtkankyu->text(), QString());
-        QCOMPARE(main().txtshittukyu->text(), QString());
-        QCOMPARE(main().lblshitsudo->text(), QString());
-        QCOMPARE(QApplication::focusWidget(), main().txtkankyu);
+        Find<QLineEdit>(main(), "txtshittukyu")->setFocus();
+        QTest::mouseClick(Find<QPushButton>(main(), "Command3"), Qt::LeftButton);
+        QCOMPARE(Find<QLineEdit>(main(), "txtkankyu")->text(), QString());
+        QCOMPARE(Find<QLineEdit>(main(), "txtshittukyu")->text(), QString());
+        QCOMPARE(Find<QLabel>(main(), "lblshitsudo")->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(main(), "txtkankyu"));
         nextTick();
-        QCOMPARE(main().lblshitsudo->text(), QString());
-        QCOMPARE(compact.txtkankyu->text(), QStringLiteral("30"));
-        QCOMPARE(compact.lblshitsudo->text(), QStringLiteral("66.8"));
+        QCOMPARE(Find<QLabel>(main(), "lblshitsudo")->text(), QString());
+        QCOMPARE(Find<QLineEdit>(compact, "txtkankyu")->text(), QStringLiteral("30"));
+        QCOMPARE(Find<QLabel>(compact, "lblshitsudo")->text(), QStringLiteral("66.8"));
     }
 
     void tabOrder()
     {
-        main().txtkankyu->setFocus();
-        QWidget *expected[] = {main().txtshittukyu, main().Command3, main().Command2,
-                               main().txtkankyu};
+        Find<QLineEdit>(main(), "txtkankyu")->setFocus();
+        QWidget *expected[] = {
+            Find<QLineEdit>(main(), "txtshittukyu"), Find<QPushButton>(main(), "Command3"),
+            Find<QPushButton>(main(), "Command2"), Find<QLineEdit>(main(), "txtkankyu")};
         for (QWidget *next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -204,14 +206,14 @@ private Q_SLOTS:
         QFETCH(int, how);
         switch (how) {
         case 0:
-            main().txtshittukyu->setFocus();
-            QTest::keyClick(main().txtshittukyu, Qt::Key_Escape);
+            Find<QLineEdit>(main(), "txtshittukyu")->setFocus();
+            QTest::keyClick(Find<QLineEdit>(main(), "txtshittukyu"), Qt::Key_Escape);
             break;
         case 1:
-            QTest::mouseClick(main().Command2, Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(main(), "Command2"), Qt::LeftButton);
             break;
         case 2:
-            main().mnusyuuryo->trigger();
+            Find<QAction>(main(), "mnusyuuryo")->trigger();
             break;
         case 3:
             main().close();
@@ -224,12 +226,12 @@ private Q_SLOTS:
     void alwaysOnTopToggles()
     {
         const QRect before = main().geometry();
-        main().mnuzenmen->trigger();
-        QVERIFY(main().mnuzenmen->isChecked());
+        Find<QAction>(main(), "mnuzenmen")->trigger();
+        QVERIFY(Find<QAction>(main(), "mnuzenmen")->isChecked());
         QCOMPARE(forms_->module1().zenmen, QStringLiteral("True"));
         QVERIFY(main().windowFlags() & Qt::WindowStaysOnTopHint);
-        main().mnuzenmen->trigger();
-        QVERIFY(!main().mnuzenmen->isChecked());
+        Find<QAction>(main(), "mnuzenmen")->trigger();
+        QVERIFY(!Find<QAction>(main(), "mnuzenmen")->isChecked());
         QCOMPARE(forms_->module1().zenmen, QStringLiteral("False"));
         QVERIFY(!(main().windowFlags() & Qt::WindowStaysOnTopHint));
         QVERIFY(main().isVisible());
@@ -238,8 +240,10 @@ private Q_SLOTS:
 
     void accessibleNames()
     {
-        QCOMPARE(main().txtkankyu->accessibleName(), QStringLiteral("乾球温度"));
-        QCOMPARE(main().txtshittukyu->accessibleName(), QStringLiteral("湿球温度"));
+        QCOMPARE(Find<QLineEdit>(main(), "txtkankyu")->accessibleName(),
+                 QStringLiteral("乾球温度"));
+        QCOMPARE(Find<QLineEdit>(main(), "txtshittukyu")->accessibleName(),
+                 QStringLiteral("湿球温度"));
     }
 };
 

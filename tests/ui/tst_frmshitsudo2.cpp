@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "frmshitsudo.h"
 #include "frmshitsudo2.h"
 #include "frmver.h"
@@ -27,14 +28,14 @@ private:
 
     void toCompact()
     {
-        main().mnulittle->trigger();
+        Find<QAction>(main(), "mnulittle")->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(&compact()));
         QApplication::setActiveWindow(&compact());
     }
 
     void toMain()
     {
-        QTest::mouseClick(compact().cmdreturn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(compact(), "cmdreturn"), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
         QApplication::setActiveWindow(&main());
     }
@@ -59,7 +60,7 @@ private Q_SLOTS:
         toCompact();
         QVERIFY(!main().isVisible());
         QVERIFY(compact().isVisible());
-        QCOMPARE(QApplication::focusWidget(), compact().txtkankyu);
+        QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(compact(), "txtkankyu"));
         toMain();
         QVERIFY(main().isVisible());
         QVERIFY(!compact().isVisible());
@@ -68,22 +69,22 @@ private Q_SLOTS:
 
     void inputsStayInTheirWindow()
     {
-        QTest::keyClicks(main().txtkankyu, "25");
-        QTest::keyClicks(main().txtshittukyu, "20");
+        QTest::keyClicks(Find<QLineEdit>(main(), "txtkankyu"), "25");
+        QTest::keyClicks(Find<QLineEdit>(main(), "txtshittukyu"), "20");
         toCompact();
-        QCOMPARE(compact().txtkankyu->text(), QString());
-        QCOMPARE(compact().txtshittukyu->text(), QString());
+        QCOMPARE(Find<QLineEdit>(compact(), "txtkankyu")->text(), QString());
+        QCOMPARE(Find<QLineEdit>(compact(), "txtshittukyu")->text(), QString());
         nextTick();
-        QCOMPARE(compact().lblshitsudo->text(), QString());
-        QTest::keyClicks(compact().txtkankyu, "30");
-        QTest::keyClicks(compact().txtshittukyu, "25");
+        QCOMPARE(Find<QLabel>(compact(), "lblshitsudo")->text(), QString());
+        QTest::keyClicks(Find<QLineEdit>(compact(), "txtkankyu"), "30");
+        QTest::keyClicks(Find<QLineEdit>(compact(), "txtshittukyu"), "25");
         nextTick();
-        QCOMPARE(compact().lblshitsudo->text(), QStringLiteral("66.8"));
+        QCOMPARE(Find<QLabel>(compact(), "lblshitsudo")->text(), QStringLiteral("66.8"));
         toMain();
-        QCOMPARE(main().txtkankyu->text(), QStringLiteral("25"));
-        QCOMPARE(main().txtshittukyu->text(), QStringLiteral("20"));
-        QCOMPARE(main().lblshitsudo->text(), QStringLiteral("63.3"));
-        QCOMPARE(compact().txtkankyu->text(), QStringLiteral("30"));
+        QCOMPARE(Find<QLineEdit>(main(), "txtkankyu")->text(), QStringLiteral("25"));
+        QCOMPARE(Find<QLineEdit>(main(), "txtshittukyu")->text(), QStringLiteral("20"));
+        QCOMPARE(Find<QLabel>(main(), "lblshitsudo")->text(), QStringLiteral("63.3"));
+        QCOMPARE(Find<QLineEdit>(compact(), "txtkankyu")->text(), QStringLiteral("30"));
     }
 
     // The hidden window's result follows the main window's constant, whichever window is hidden.
@@ -96,23 +97,23 @@ private Q_SLOTS:
     void hiddenResultFollowsTheConstant()
     {
         QFETCH(bool, compactHidden);
-        compact().txtkankyu->setText("25");
-        compact().txtshittukyu->setText("20");
-        main().txtkankyu->setText("25");
-        main().txtshittukyu->setText("20");
+        Find<QLineEdit>(compact(), "txtkankyu")->setText("25");
+        Find<QLineEdit>(compact(), "txtshittukyu")->setText("20");
+        Find<QLineEdit>(main(), "txtkankyu")->setText("25");
+        Find<QLineEdit>(main(), "txtshittukyu")->setText("20");
         if (!compactHidden)
             toCompact();
         nextTick();
-        QCOMPARE(compact().lblshitsudo->text(), QStringLiteral("63.3"));
-        QCOMPARE(main().lblshitsudo->text(), QStringLiteral("63.3"));
-        main().lblkanshitsuteisuu->setText("0.0008");
+        QCOMPARE(Find<QLabel>(compact(), "lblshitsudo")->text(), QStringLiteral("63.3"));
+        QCOMPARE(Find<QLabel>(main(), "lblshitsudo")->text(), QStringLiteral("63.3"));
+        Find<QLabel>(main(), "lblkanshitsuteisuu")->setText("0.0008");
         nextTick();
         if (compactHidden)
             toCompact();
         else
             toMain();
-        QCOMPARE(compact().lblshitsudo->text(), QStringLiteral("61.1"));
-        QCOMPARE(main().lblshitsudo->text(), QStringLiteral("61.1"));
+        QCOMPARE(Find<QLabel>(compact(), "lblshitsudo")->text(), QStringLiteral("61.1"));
+        QCOMPARE(Find<QLabel>(main(), "lblshitsudo")->text(), QStringLiteral("61.1"));
     }
 
     void onTopFollowsTheModeAtEverySwitch_data()
@@ -129,15 +130,15 @@ private Q_SLOTS:
         QFETCH(bool, onInMain);
         QFETCH(bool, clickInCompact);
         if (onInMain)
-            main().mnuzenmen->trigger();
+            Find<QAction>(main(), "mnuzenmen")->trigger();
         const QRect mainGeometry = main().geometry();
 
         toCompact();
-        QCOMPARE(compact().chkzenmen->isChecked(), onInMain);
+        QCOMPARE(Find<QCheckBox>(compact(), "chkzenmen")->isChecked(), onInMain);
         QCOMPARE(onTop(compact()), onInMain);
         const bool onInCompact = onInMain != clickInCompact;
         if (clickInCompact)
-            QTest::mouseClick(compact().chkzenmen, Qt::LeftButton);
+            QTest::mouseClick(Find<QCheckBox>(compact(), "chkzenmen"), Qt::LeftButton);
         QCOMPARE(onTop(compact()), onInCompact);
         QCOMPARE(run_.forms().module1().zenmen, QString(onInCompact ? "True"
                                                         : onInMain  ? "False"
@@ -145,34 +146,34 @@ private Q_SLOTS:
         QVERIFY(compact().isVisible());
 
         toMain();
-        QCOMPARE(main().mnuzenmen->isChecked(), onInCompact);
+        QCOMPARE(Find<QAction>(main(), "mnuzenmen")->isChecked(), onInCompact);
         QCOMPARE(onTop(main()), onInCompact);
         QCOMPARE(main().geometry(), mainGeometry);
 
         // Back again: the compact window takes over what the main window holds now.
-        main().mnuzenmen->trigger();
+        Find<QAction>(main(), "mnuzenmen")->trigger();
         toCompact();
-        QCOMPARE(compact().chkzenmen->isChecked(), !onInCompact);
+        QCOMPARE(Find<QCheckBox>(compact(), "chkzenmen")->isChecked(), !onInCompact);
         QCOMPARE(onTop(compact()), !onInCompact);
     }
 
     void resetEmptiesOnlyTheCompactWindow()
     {
-        main().txtkankyu->setText("25");
-        main().txtshittukyu->setText("20");
+        Find<QLineEdit>(main(), "txtkankyu")->setText("25");
+        Find<QLineEdit>(main(), "txtshittukyu")->setText("20");
         toCompact();
-        QTest::keyClicks(compact().txtkankyu, "30");
-        QTest::keyClicks(compact().txtshittukyu, "25");
+        QTest::keyClicks(Find<QLineEdit>(compact(), "txtkankyu"), "30");
+        QTest::keyClicks(Find<QLineEdit>(compact(), "txtshittukyu"), "25");
         nextTick();
-        QTest::mouseClick(compact().cmdreset, Qt::LeftButton);
-        QCOMPARE(compact().txtkankyu->text(), QString());
-        QCOMPARE(compact().txtshittukyu->text(), QString());
-        QCOMPARE(compact().lblshitsudo->text(), QString());
-        QCOMPARE(QApplication::focusWidget(), compact().txtkankyu);
+        QTest::mouseClick(Find<QPushButton>(compact(), "cmdreset"), Qt::LeftButton);
+        QCOMPARE(Find<QLineEdit>(compact(), "txtkankyu")->text(), QString());
+        QCOMPARE(Find<QLineEdit>(compact(), "txtshittukyu")->text(), QString());
+        QCOMPARE(Find<QLabel>(compact(), "lblshitsudo")->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(compact(), "txtkankyu"));
         nextTick();
-        QCOMPARE(compact().lblshitsudo->text(), QString());
-        QCOMPARE(main().txtkankyu->text(), QStringLiteral("25"));
-        QCOMPARE(main().lblshitsudo->text(), QStringLiteral("63.3"));
+        QCOMPARE(Find<QLabel>(compact(), "lblshitsudo")->text(), QString());
+        QCOMPARE(Find<QLineEdit>(main(), "txtkankyu")->text(), QStringLiteral("25"));
+        QCOMPARE(Find<QLabel>(main(), "lblshitsudo")->text(), QStringLiteral("63.3"));
     }
 
     void escapeDoesNotExit_data()
@@ -186,7 +187,9 @@ private Q_SLOTS:
     {
         QFETCH(int, control);
         toCompact();
-        QWidget *const controls[] = {compact().txtkankyu, compact().cmdend, compact().chkzenmen};
+        QWidget *const controls[] = {Find<QLineEdit>(compact(), "txtkankyu"),
+                                     Find<QPushButton>(compact(), "cmdend"),
+                                     Find<QCheckBox>(compact(), "chkzenmen")};
         QWidget *target = controls[control];
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Escape);
@@ -208,7 +211,7 @@ private Q_SLOTS:
         if (frameClose)
             compact().close();
         else
-            QTest::mouseClick(compact().cmdend, Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(compact(), "cmdend"), Qt::LeftButton);
         QCOMPARE(run_.ended(), 1);
         QCOMPARE(run_.forms().module1().syukusyo, QStringLiteral("True"));
     }
@@ -216,8 +219,10 @@ private Q_SLOTS:
     void tabOrder()
     {
         toCompact();
-        QWidget *expected[] = {compact().txtshittukyu, compact().cmdreset,  compact().cmdend,
-                               compact().cmdreturn,    compact().chkzenmen, compact().txtkankyu};
+        QWidget *expected[] = {
+            Find<QLineEdit>(compact(), "txtshittukyu"), Find<QPushButton>(compact(), "cmdreset"),
+            Find<QPushButton>(compact(), "cmdend"),     Find<QPushButton>(compact(), "cmdreturn"),
+            Find<QCheckBox>(compact(), "chkzenmen"),    Find<QLineEdit>(compact(), "txtkankyu")};
         for (QWidget *next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -227,11 +232,11 @@ private Q_SLOTS:
     // A dialog's OK shows the main window without hiding the compact one.
     void dialogOkInCompactModeLeavesBothOnScreen()
     {
-        main().mnuver->trigger();
+        Find<QAction>(main(), "mnuver")->trigger();
         frmver &dialog = run_.forms().versionDialog();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         toCompact();
-        QTest::mouseClick(dialog.cmdok, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(dialog, "cmdok"), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
         QVERIFY(compact().isVisible());

@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "frmshitsudo.h"
 #include "frmshitsudo2.h"
 #include "guitest.h"
@@ -205,13 +206,13 @@ private Q_SLOTS:
         QCOMPARE(main().isVisible(), !compactMode);
         QCOMPARE(compact().isVisible(), compactMode);
         QCOMPARE(onTop(inUse), alwaysOnTop);
-        QCOMPARE(main().mnuzenmen->isChecked(), alwaysOnTop);
+        QCOMPARE(Find<QAction>(main(), "mnuzenmen")->isChecked(), alwaysOnTop);
         if (compactMode)
-            QCOMPARE(compact().chkzenmen->isChecked(), alwaysOnTop);
+            QCOMPARE(Find<QCheckBox>(compact(), "chkzenmen")->isChecked(), alwaysOnTop);
         verifyPlace(main(), mainPlace, TwipsPoint(435, 1005));
         verifyPlace(compact(), compactPlace, std::nullopt);
-        QCOMPARE(main().txtkankyu->text(), QString());
-        QCOMPARE(main().txtshittukyu->text(), QString());
+        QCOMPARE(Find<QLineEdit>(main(), "txtkankyu")->text(), QString());
+        QCOMPARE(Find<QLineEdit>(main(), "txtshittukyu")->text(), QString());
         QCOMPARE(run_.ended(), 0);
     }
 
@@ -263,15 +264,15 @@ private Q_SLOTS:
         run_.start();
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
         if (alwaysOnTop)
-            main().mnuzenmen->trigger();
+            Find<QAction>(main(), "mnuzenmen")->trigger();
         main().move(200, 67);
         if (fromCompact) {
-            main().mnulittle->trigger();
+            Find<QAction>(main(), "mnulittle")->trigger();
             QVERIFY(QTest::qWaitForWindowExposed(&compact()));
             if (!alwaysOnTop) {
                 // On and off again: the flag is then "False" rather than never set.
-                compact().chkzenmen->click();
-                compact().chkzenmen->click();
+                Find<QCheckBox>(compact(), "chkzenmen")->click();
+                Find<QCheckBox>(compact(), "chkzenmen")->click();
             }
             compact().move(400, 300);
         }
@@ -279,10 +280,12 @@ private Q_SLOTS:
         QWidget &inUse = fromCompact ? static_cast<QWidget &>(compact()) : main();
         switch (command) {
         case 0:
-            (fromCompact ? compact().cmdend : main().Command2)->click();
+            (fromCompact ? Find<QPushButton>(compact(), "cmdend")
+                         : Find<QPushButton>(main(), "Command2"))
+                ->click();
             break;
         case 1:
-            main().mnusyuuryo->trigger();
+            Find<QAction>(main(), "mnusyuuryo")->trigger();
             break;
         case 2:
             inUse.close();
@@ -307,17 +310,17 @@ private Q_SLOTS:
         run_.start();
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
         main().move(123, 45);
-        main().mnulittle->trigger();
+        Find<QAction>(main(), "mnulittle")->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(&compact()));
         compact().move(321, 54);
-        compact().cmdend->click();
+        Find<QPushButton>(compact(), "cmdend")->click();
         run_.stop();
 
         run_.start();
         QVERIFY(QTest::qWaitForWindowExposed(&compact()));
         QVERIFY(!main().isVisible());
         QCOMPARE(compact().pos(), QPoint(321, 54));
-        compact().cmdreturn->click();
+        Find<QPushButton>(compact(), "cmdreturn")->click();
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
         QCOMPARE(main().pos(), QPoint(123, 45));
     }

@@ -1,0 +1,139 @@
+#include "formbuilder.h"
+
+#include "layoutfont.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// Lines are drawn this many pixels wide.
+constexpr int LineWidth = 2;
+
+QString Text(const char16_t *text)
+{
+    return text ? QString::fromUtf16(text) : QString();
+}
+
+QWidget *Make(QWidget &parent, const ControlSpec &row)
+{
+    const QString text = Text(row.text);
+    switch (row.kind) {
+    case ControlKind::Label:
+        return new QLabel(text, &parent);
+    case ControlKind::TextBox:
+        return new QLineEdit(text, &parent);
+    case ControlKind::Button:
+        return new QPushButton(text, &parent);
+    case ControlKind::CheckBox:
+        return new QCheckBox(text, &parent);
+    case ControlKind::Option:
+        return new QRadioButton(text, &parent);
+    case ControlKind::Line:
+        return new QWidget(&parent);
+    case ControlKind::Custom:
+        return row.make(&parent);
+    }
+    return nullptr;
+}
+
+void Place(QWidget &control, const ControlSpec &row)
+{
+    const TwipsBox &box = row.box;
+    switch (row.fit) {
+    case Fit::Box:
+        if (row.kind == ControlKind::Line) {
+            const QPoint from = TwipsPoint(box.left, box.top);
+            const QPoint to = TwipsPoint(box.left + box.width, box.top + box.height);
+            control.setGeometry(
+                QRect(from, QSize(to.x() - from.x() + LineWidth, to.y() - from.y() + LineWidth)));
+        } else {
+            control.setGeometry(TwipsRect(box.left, box.top, box.width, box.height));
+        }
+        break;
+    case Fit::TextFromLeft:
+        control.move(TwipsPoint(box.left, box.top));
+        control.adjustSize();
+        break;
+    case Fit::TextFromRight: {
+        const QRect design = TwipsRect(box.left, box.top, box.width, box.height);
+        const QSize fitted = control.sizeHint();
+        control.setGeometry(design.right() + 1 - fitted.width(), design.top(), fitted.width(),
+                            fitted.height());
+        break;
+    }
+    }
+}
+
+void SetKindProperties(QWidget &control, const ControlSpec &row)
+{
+    if (auto *label = qobject_cast<QLabel *>(&control)) {
+        if (row.align)
+            label->setAlignment(row.align);
+    } else if (auto *button = qobject_cast<QPushButton *>(&control)) {
+        button->setAutoDefault(row.enterWhenFocused);
+        if (row.defaultButton)
+            button->setDefault(true);
+    } else if (auto *box = qobject_cast<QLineEdit *>(&control)) {
+        if (row.maxLength > 0)
+            box->setMaxLength(row.maxLength);
+    }
+}
+
+QWidget *BuildControl(QWidget &parent, const ControlSpec &row)
+{
+    QWidget *control = Make(parent, row);
+    control->setObjectName(QLatin1String(row.name));
+    if (row.font.face)
+        control->setFont(LayoutFont(Text(row.font.face), row.font.points, row.font.bold));
+    if (row.tooltip)
+        control->setToolTip(Text(row.tooltip));
+    if (row.accessibleName)
+        control->setAccessibleName(Text(row.accessibleName));
+    if (row.accessibleDescription)
+        control->setAccessibleDescription(Text(row.accessibleDescription));
+    if (!row.colours.isEmpty() || row.opaque)
+        PaintRoles(*control, row.colours, row.opaque);
+    SetKindProperties(*control, row);
+    Place(*control, row);
+    return control;
+}
+
+} // namespace
+
+void PaintRoles(QWidget &widget, const QList<RoleColour> &colours, bool opaque)
+{
+    QPalette palette = widget.palette();
+    for (const RoleColour &c : colours)
+        palette.setColor(c.role, c.from == QPalette::NoRole ? c.colour : palette.color(c.from));
+    widget.setPalette(palette);
+    if (opaque)
+        widget.setAutoFillBackground(true);
+}
+
+void BuildControls(QWidget &parent, std::span<const ControlSpec> table)
+{
+    QWidget *previous = nullptr;
+    QWidget *first = nullptr;
+    for (const ControlSpec &row : table) {
+        QWidget *control = BuildControl(parent, row);
+        if (control->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        else
+            first = control;
+        previous = control;
+    }
+    if (first)
+        first->setFocus();
+}
+
+QWidget *FindControl(const QWidget &form, const char *name)
+{
+    return form.findChild<QWidget *>(QLatin1String(name));
+}

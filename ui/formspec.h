@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPalette>
+
+class QWidget;
+
+// One row of a window's control table: what a control is and how it looks, with positions and
+// sizes in twips relative to the client area. The rows of a table are in tab order, which is
+// also the order in which the controls are made and stacked: a later control lies over an
+// earlier one.
+
+enum class ControlKind
+{
+    Label,
+    TextBox,
+    Button,
+    CheckBox,
+    Option,
+    // A straight line, drawn as a thin filled control from the box's top left to its bottom right.
+    Line,
+    // A control of the window's own kind, made by the row's make function.
+    Custom,
+};
+
+struct TwipsBox
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// A font of the layouts by face name (see LayoutFont); without a face the control keeps the
+// window's font.
+struct FontSpec
+{
+    const char16_t *face = nullptr;
+    qreal points = 0;
+    bool bold = false;
+};
+
+// One colour of a control's palette: a colour of its own, or the colour its palette already
+// has for another role (a result label in the window's text-box colours).
+struct RoleColour
+{
+    QPalette::ColorRole role = QPalette::NoRole;
+    QColor colour;
+    QPalette::ColorRole from = QPalette::NoRole;
+};
+
+enum class Fit
+{
+    Box,
+    // Sized to its text, the top left corner where the box has it.
+    TextFromLeft,
+    // Sized to its text, its right edge where the box has it.
+    TextFromRight,
+};
+
+struct ControlSpec
+{
+    const char *name = nullptr;
+    ControlKind kind = ControlKind::Label;
+    const char16_t *text = u"";
+    TwipsBox box;
+    FontSpec font;
+    QList<RoleColour> colours;
+    // Paints its background (the Window role); otherwise the window shows through.
+    bool opaque = false;
+    const char16_t *tooltip = nullptr;
+    // Of a label; none keeps the toolkit's.
+    Qt::Alignment align = {};
+    Fit fit = Fit::Box;
+    // Of a button: Enter anywhere in the window presses it, and Enter presses it while it has
+    // the focus.
+    bool defaultButton = false;
+    bool enterWhenFocused = false;
+    // Of a text box; 0 keeps the toolkit's limit.
+    int maxLength = 0;
+    const char16_t *accessibleName = nullptr;
+    const char16_t *accessibleDescription = nullptr;
+    QWidget *(*make)(QWidget *parent) = nullptr;
+};
+
+// The background of every window in the program's own colour.
+inline const QColor PaleCyan(192, 255, 255);
