@@ -35,7 +35,12 @@ QByteArray ExecutableDirectory()
 
 QByteArray ExecutableBaseName()
 {
-    const QByteArray name = FileNameOf(ExecutablePath());
+    return ExecutableBaseNameOf(ExecutablePath());
+}
+
+QByteArray ExecutableBaseNameOf(const QByteArray &executablePath)
+{
+    const QByteArray name = FileNameOf(executablePath);
     const qsizetype dot = name.lastIndexOf('.');
     return dot > 0 ? name.left(dot) : name;
 }

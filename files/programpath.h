@@ -11,6 +11,7 @@ QByteArray ExecutableDirectory();
 
 // The executable's file name without its last extension ("wetra" for "wetra" or "wetra.exe").
 QByteArray ExecutableBaseName();
+QByteArray ExecutableBaseNameOf(const QByteArray &executablePath);
 
 // The directory part and file name of a path given as bytes.
 QByteArray DirectoryOf(const QByteArray &path);

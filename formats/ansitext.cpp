@@ -7,14 +7,25 @@ namespace {
 
 constexpr const char *AnsiCodePage = "CP932";
 
+bool IsAscii(const QByteArray &bytes)
+{
+    for (const char byte : bytes)
+        if (uchar(byte) >= 0x80)
+            return false;
+    return true;
+}
+
 } // namespace
 
 QString DecodeTextFile(const QByteArray &bytes)
 {
     QStringDecoder utf8(QStringConverter::Utf8);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? DecodeAnsi(bytes) : text;
+}
+
+QString DecodeAnsi(const QByteArray &bytes)
+{
     QStringDecoder ansi(AnsiCodePage, QStringConverter::Flag::Stateless);
     if (!ansi.isValid())
         return QString::fromLatin1(bytes);
@@ -22,7 +33,7 @@ QString DecodeTextFile(const QByteArray &bytes)
     // Windows code page they are plain ASCII, as EncodeAnsi writes them. None of them can be
     // part of a double-byte character, so they are taken as they stand and the runs between
     // them are decoded.
-    text.clear();
+    QString text;
     text.reserve(bytes.size());
     qsizetype start = 0;
     for (qsizetype i = 0; i <= bytes.size(); ++i) {
@@ -65,6 +76,20 @@ QByteArray EncodeAnsi(const QString &text)
             bytes.append(encoded);
     }
     return bytes;
+}
+
+QByteArray AnsiOrMarkedUtf8(const QString &text)
+{
+    const QByteArray ansi = EncodeAnsi(text);
+    if (IsAscii(ansi))
+        return ansi;
+    QStringDecoder utf8(QStringConverter::Utf8);
+    // The decoder's result converts lazily: only once it is a string has the decoding run.
+    const QString asUtf8 = utf8(ansi);
+    if (utf8.hasError())
+        return ansi;
+    // Decoded from the CP932 bytes, so the characters CP932 lacks are "?" here as well.
+    return QByteArrayLiteral("\xEF\xBB\xBF") + DecodeAnsi(ansi).toUtf8();
 }
 
 QStringList SplitLines(const QString &text)

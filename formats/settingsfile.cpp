@@ -17,6 +17,20 @@ qsizetype CutAtCharacter(QByteArrayView line, qsizetype cut)
     return (uchar(line[at]) & 0xC0) == 0x80 ? cut : at;
 }
 
+// Four bytes are the most any character takes, in UTF-8; CP932 takes two.
+constexpr qsizetype MaxLineBytes = 4 * MaxSettingsLineBytes;
+
+// Cuts a line to the longest length kept, never between the halves of a surrogate pair.
+void CutToLength(QString &line)
+{
+    if (line.size() <= MaxSettingsLineBytes)
+        return;
+    qsizetype cut = MaxSettingsLineBytes;
+    if (line.at(cut - 1).isHighSurrogate() && line.at(cut).isLowSurrogate())
+        --cut;
+    line.truncate(cut);
+}
+
 } // namespace
 
 SettingsFileLines ReadSettingsFile(QByteArrayView bytes)
@@ -32,8 +46,10 @@ SettingsFileLines ReadSettingsFile(QByteArrayView bytes)
         if (end < 0)
             end = size;
         QByteArrayView line = bytes.sliced(start, end - start);
-        if (line.size() > MaxSettingsLineBytes)
-            line = line.first(CutAtCharacter(line, MaxSettingsLineBytes));
+        // Cut generously before decoding, only to bound the work; the line's length is cut in
+        // characters after it, so that a line reads back whole whichever encoding a save chose.
+        if (line.size() > MaxLineBytes)
+            line = line.first(CutAtCharacter(line, MaxLineBytes));
         kept.append(line);
         kept.append("\r\n");
         ++lines;
@@ -48,6 +64,7 @@ SettingsFileLines ReadSettingsFile(QByteArrayView bytes)
     for (qsizetype i = 0; i < texts.size() && i < 3; ++i) {
         *targets[i] = texts.at(i);
         targets[i]->remove(QChar(u'\0'));
+        CutToLength(*targets[i]);
         // The CP932 decoder marks a byte it cannot read with SUB, which no label shows; the
         // replacement character shows it, and a later save writes it as "?".
         targets[i]->replace(QChar(u'\x1a'), QChar::ReplacementCharacter);
@@ -57,12 +74,9 @@ SettingsFileLines ReadSettingsFile(QByteArrayView bytes)
 
 QByteArray SettingsFileBytes(const QString &first, const QString &second, const QString &third)
 {
-    QByteArray bytes;
-    for (const QString *line : {&first, &second, &third}) {
-        bytes.append(EncodeAnsi(*line));
-        bytes.append("\r\n");
-    }
-    return bytes;
+    // The three lines together, since reading decides the encoding on all three at once.
+    const QString crlf = QStringLiteral("\r\n");
+    return AnsiOrMarkedUtf8(first + crlf + second + crlf + third + crlf);
 }
 
 bool ReadsAsTrue(const QString &text)

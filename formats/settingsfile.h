@@ -20,10 +20,11 @@ struct SettingsFileLines
 // a lone LF stays inside it, nothing is trimmed, and whatever follows the third line is not
 // looked at. The three lines are decoded together (UTF-8 when valid, else CP932). NUL
 // characters are dropped, bytes that cannot be decoded show as U+FFFD, and a line longer than
-// MaxSettingsLineBytes is cut there.
+// MaxSettingsLineBytes characters is cut there.
 SettingsFileLines ReadSettingsFile(QByteArrayView bytes);
 
-// The file's bytes for three texts: CP932, each line followed by CR LF.
+// The file's bytes for three texts, each line followed by CR LF: CP932, or UTF-8 after a
+// byte-order mark where the CP932 bytes would read as UTF-8 (see DecodeTextFile).
 QByteArray SettingsFileBytes(const QString &first, const QString &second, const QString &third);
 
 // The truth rule of the hygrometer-type line: true for the word True in any letter case or for
@@ -31,5 +32,5 @@ QByteArray SettingsFileBytes(const QString &first, const QString &second, const 
 bool ReadsAsTrue(const QString &text);
 
 // A settings line is a short number or word; this keeps a damaged file from filling the
-// windows with megabytes of text.
+// windows with megabytes of text. Counted in characters (UTF-16 code units).
 constexpr qsizetype MaxSettingsLineBytes = 4096;

@@ -1,13 +1,13 @@
 #include "ansitext.h"
 #include "settingsfile.h"
 
-#include <QStringDecoder>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 // The bytes of a settings file, read as start-up reads them, then saved and read again as the
-// next start would. Nothing may crash; a line never holds a line end or a NUL, nor more than a
+// next start would, and the same bytes taken as the texts of the three labels, saved and read.
+// Nothing may crash; a line never holds a line end or a NUL, nor more than a
 // label can sensibly show; and what a save writes reads back as the same three lines, but for
 // the characters the code page lacks, which a save writes as "?".
 namespace {
@@ -46,11 +46,28 @@ QString Saveable(const QString &line)
     return kept;
 }
 
-bool ValidUtf8(const QByteArray &bytes)
+// A save of three texts, then a start: each line reads back as Saveable says.
+void CheckRoundTrip(const QString &first, const QString &second, const QString &third)
 {
-    QStringDecoder utf8(QStringConverter::Utf8);
-    (void)utf8(bytes);
-    return !utf8.hasError();
+    const SettingsFileLines again = ReadSettingsFile(SettingsFileBytes(first, second, third));
+    if (again.first != Saveable(first))
+        Fail("the first line does not read back", first, again.first);
+    if (again.second != Saveable(second))
+        Fail("the second line does not read back", second, again.second);
+    if (again.third != Saveable(third))
+        Fail("the third line does not read back", third, again.third);
+}
+
+// The input as the texts a user typed into the labels: any characters but line ends, and the
+// NUL and SUB that reading drops or marks, of at most the longest length kept.
+QString TypedLine(QStringView text)
+{
+    QString line = text.left(MaxSettingsLineBytes).toString();
+    if (line.size() == MaxSettingsLineBytes && line.back().isHighSurrogate())
+        line.chop(1);
+    line.remove(QChar(u'\0'));
+    line.remove(QChar(u'\x1a'));
+    return line;
 }
 
 } // namespace
@@ -66,20 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             Fail("a line longer than the limit", *line, QString());
     }
 
-    const QByteArray saved = SettingsFileBytes(read.first, read.second, read.third);
-    // Saved bytes that are also valid UTF-8 beyond ASCII (a run of half-width katakana can be)
-    // are read back as UTF-8: the reading prefers UTF-8 wherever the bytes allow it.
-    bool ascii = true;
-    for (char byte : saved)
-        ascii = ascii && uchar(byte) < 0x80;
-    if (!ascii && ValidUtf8(saved))
-        return 0;
-    const SettingsFileLines again = ReadSettingsFile(saved);
-    if (again.first != Saveable(read.first))
-        Fail("the first line does not read back", read.first, again.first);
-    if (again.second != Saveable(read.second))
-        Fail("the second line does not read back", read.second, again.second);
-    if (again.third != Saveable(read.third))
-        Fail("the third line does not read back", read.third, again.third);
+    CheckRoundTrip(read.first, read.second, read.third);
+
+    const QString typed = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QList<QStringView> parts = QStringView(typed).split(u'\r');
+    CheckRoundTrip(TypedLine(parts.value(0)), TypedLine(parts.value(1)), TypedLine(parts.value(2)));
     return 0;
 }

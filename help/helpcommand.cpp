@@ -1,11 +1,10 @@
 #include "helpcommand.h"
 
 #include "helptext.h"
+#include "programpath.h"
+#include "regularfile.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -13,14 +12,20 @@ namespace {
 // The title of the program's message boxes.
 const QString ApplicationTitle = QStringLiteral("wetra");
 
-// The help text of the file at path; nothing when it cannot be opened. A read that fails
-// part-way keeps what came before the failure.
-std::optional<QString> ReadHelpText(const QString &path)
+// Far above any real help text (the program's own is a few kilobytes; the format was made for
+// texts of 32,767 characters), and low enough that a wrong file in its place, a log or a disk
+// image, cannot freeze the window or hold gigabytes while the help window lives.
+constexpr qint64 MaxHelpFileBytes = 10 << 20;
+
+// The help text of the file at path; nothing when it cannot be read. A file over the bound
+// counts as one that cannot be read: it is no help text, and a text cut at an arbitrary byte
+// would be shown as if it were whole. A read that fails part-way keeps what came before.
+std::optional<QString> ReadHelpText(const QByteArray &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const RegularFileRead read = ReadRegularFile(path, MaxHelpFileBytes);
+    if (!read.readable || read.overBound)
         return std::nullopt;
-    return HelpTextFromFile(file.readAll());
+    return HelpTextFromFile(read.bytes);
 }
 
 void ReportMissingHelpFile(const QString &helpFileName, const QString &programName)
@@ -37,13 +42,18 @@ void ReportMissingHelpFile(const QString &helpFileName, const QString &programNa
 
 std::optional<QString> ReadHelpFile()
 {
-    // The running executable, with symlinks resolved, names the help file and holds it; the
-    // current directory plays no part.
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    const QString programName = program.completeBaseName();
-    const QString helpFileName = programName + QStringLiteral(".txt");
-    std::optional<QString> helpText = ReadHelpText(program.absoluteDir().filePath(helpFileName));
+    return ReadHelpFile(ExecutablePath());
+}
+
+std::optional<QString> ReadHelpFile(const QByteArray &executablePath)
+{
+    // The executable, with symlinks resolved, names the help file and holds it; the current
+    // directory plays no part. Its path stays bytes until it is shown.
+    const QByteArray baseName = ExecutableBaseNameOf(executablePath);
+    const QByteArray helpFileName = baseName + ".txt";
+    std::optional<QString> helpText =
+        ReadHelpText(DirectoryOf(executablePath) + '/' + helpFileName);
     if (!helpText)
-        ReportMissingHelpFile(helpFileName, programName);
+        ReportMissingHelpFile(QFile::decodeName(helpFileName), QFile::decodeName(baseName));
     return helpText;
 }

@@ -1,18 +1,18 @@
 #include "calculationsettings.h"
 
+#include "filesave.h"
 #include "frmshitsudo.h"
 #include "frmshitsudokei.h"
 #include "frmteisuu.h"
 #include "module1.h"
+#include "regularfile.h"
 #include "settingsfile.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
-const QString FileName = QStringLiteral("wetra.dat");
+// Resolved by the kernel against the current directory at each open, whatever bytes that
+// directory's name holds.
+const QByteArray FileName = QByteArrayLiteral("wetra.dat");
 const QString NoFileMark = QStringLiteral("9999");
 const QString DefaultPressure = QStringLiteral("1007");
 
@@ -20,34 +20,17 @@ const QString DefaultPressure = QStringLiteral("1007");
 // file in the settings file's place makes the program read.
 constexpr qint64 MaxReadBytes = 1 << 20;
 
+// A FIFO, socket or device in the file's place is no file: nothing is read, and start-up then
+// writes the defaults, which a save never puts into such a thing.
 QByteArray ReadFileStart()
 {
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.read(MaxReadBytes);
+    return ReadRegularFile(FileName, MaxReadBytes).bytes;
 }
 
+// The old whole file or the new whole one, with the old file's owner, group and mode.
 void WriteSettingsFile(const QByteArray &bytes)
 {
-    // A device or pipe in the file's place is written into, never replaced by a new file; a
-    // directory there takes nothing.
-    const QFileInfo target(QFileInfo(FileName).canonicalFilePath());
-    if (target.exists() && !target.isFile()) {
-        QFile device(FileName);
-        if (!target.isDir() && device.open(QIODevice::WriteOnly))
-            device.write(bytes);
-        return;
-    }
-    // Written beside and renamed, so that a failure part-way leaves the old file whole; where
-    // the directory takes no new file but the file is writable, it is written in place.
-    QSaveFile file(FileName);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        file.cancelWriting();
-    file.commit();
+    SaveFileBytes(FileName, bytes);
 }
 
 // The setting strings are the one source of what the main window shows.

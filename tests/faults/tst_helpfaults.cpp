@@ -10,14 +10,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 
 // Help files that are damaged or odd: the help command reads them without a message, lists
-// the headings that survive, and the program keeps running and ticking. (A missing, unreadable
-// or directory help file, which brings the message box, is the help command's own test.)
+// the headings that survive, and the program keeps running and ticking. (A missing or
+// unreadable help file, a directory, FIFO, socket or device in its place, or one over the read
+// bound, which bring the message box, are the help command's own test.)
 class TestHelpFaults : public QObject
 {
     Q_OBJECT
@@ -123,36 +120,6 @@ private Q_SLOTS:
         QCOMPARE(Find<QComboBox>(help, "cmbhelp")->currentText(), headings.value(0));
         QVERIFY(Find<HelpTextBox>(help, "txthelp")->helpText().contains(textContains));
         QVERIFY(Find<HelpTextBox>(help, "txthelp")->helpText().endsWith(QLatin1String("\r\n")));
-        verifyStillRunning();
-    }
-
-    // A help file that is still being written while the command reads it, here a pipe whose
-    // writer adds a line at a time: everything written before the writer finished is shown.
-    void helpFileGrowingWhileRead()
-    {
-        QFile::remove(HelpFile());
-        const QByteArray path = QFile::encodeName(HelpFile());
-        QCOMPARE(mkfifo(path.constData(), 0600), 0);
-        std::thread writer([path] {
-            const int fd = open(path.constData(), O_WRONLY);
-            if (fd < 0)
-                return;
-            const char *lines[] = {"目次\r\n", "【一】\r\n本文\r\n", "【二】\r\n", "【三】"};
-            for (const char *line : lines) {
-                if (write(fd, line, strlen(line)) < 0)
-                    break;
-                usleep(20000);
-            }
-            close(fd);
-        });
-
-        Find<QAction>(run_.main(), "mnuhelp")->trigger();
-        writer.join();
-        frmhelp &help = run_.forms().helpWindow();
-        QVERIFY(help.isVisible());
-        QCOMPARE(entries(), (QStringList{"【一】", "【二】", "【三】"}));
-        QCOMPARE(Find<HelpTextBox>(help, "txthelp")->helpText(),
-                 QStringLiteral("目次\r\n【一】\r\n本文\r\n【二】\r\n【三】\r\n"));
         verifyStillRunning();
     }
 

@@ -1,5 +1,6 @@
 #include "controls.h"
 #include "diskfull.h"
+#include "filekinds.h"
 #include "frmshitsudo.h"
 #include "frmshitsudokei.h"
 #include "frmteisuu.h"
@@ -8,6 +9,7 @@
 #include "literalbytes.h"
 #include "runningforms.h"
 #include "settingsfile.h"
+#include "unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +30,12 @@ QByteArray FileBytes()
 {
     QFile file(FileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+}
+
+// The lines of the file on disk: a save writes three, whatever their text.
+int SettingsFileLinesCount()
+{
+    return int(ContentOf("wetra.dat").count("\r\n"));
 }
 
 void WriteFile(const QString &name, const QByteArray &bytes)
@@ -86,6 +94,24 @@ private:
         Find<QPushButton>(dialog, "Command1")->click();
     }
 
+    // Start-up and a later save where no settings file can be read.
+    void startWithoutAFile(const QString &kind, const QString &device)
+    {
+        run_.start();
+        verifyLabels("1007", "0.000662", Aspirated);
+        verifyRunning();
+
+        confirmConstants(QStringLiteral("1013"), QStringLiteral("0.0009"));
+        verifyLabels("1013", "0.0009", Aspirated);
+        QCOMPARE(run_.forms().module1().hoseikiatsu, QStringLiteral("1013"));
+        QVERIFY(run_.nextTick());
+        QCOMPARE(run_.ended(), 0);
+        if (kind == "directory")
+            QVERIFY(QFileInfo(FileName).isDir());
+        if (kind == "full-device")
+            QVERIFY2(IsCharacterDevice(device), "the save replaced the device");
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -93,6 +119,11 @@ private Q_SLOTS:
         const QString name = QStringLiteral("case%1").arg(++cases_);
         QVERIFY(QDir(home_).mkdir(name));
         QVERIFY(QDir::setCurrent(QDir(home_).filePath(name)));
+    }
+    void cleanupTestCase()
+    {
+        QDir::setCurrent(QDir::tempPath());
+        RemoveTree(QFile::encodeName(home_));
     }
     void cleanup()
     {
@@ -155,13 +186,18 @@ private Q_SLOTS:
         verifyRunning();
     }
 
-    // Something in the file's place that takes no file: the defaults are shown and used, the
-    // thing stays as it was, and a confirmed dialog keeps its values on screen.
+    // Something in the file's place that is no file, or no file this user may read or the
+    // directory takes: the defaults are shown and used, the thing stays as it was, and a
+    // confirmed dialog keeps its values on screen. A FIFO must not hold up start-up.
     void noFileCanBeWritten_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("a directory") << "directory";
         QTest::newRow("a link to a full device") << "full-device";
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a link to a FIFO") << "fifo-link";
+        QTest::newRow("a socket") << "socket";
+        QTest::newRow("a link to /dev/zero") << "zero";
         QTest::newRow("unreadable file") << "unreadable";
         QTest::newRow("read-only current directory") << "read-only-directory";
     }
@@ -171,12 +207,12 @@ private Q_SLOTS:
         QString device;
         if (kind == "directory") {
             QVERIFY(QDir().mkdir(FileName));
-        } else if (kind == "full-device") {
-            device = FullDevice(home_);
+        } else if (kind == "full-device" || kind == "zero") {
+            device = kind == "zero" ? QStringLiteral("/dev/zero") : FullDevice(home_);
             QVERIFY(QFile::link(device, FileName));
+        } else if (kind == "fifo" || kind == "fifo-link" || kind == "socket") {
+            MakeFileKind("wetra.dat", kind == "socket" ? "socket" : "fifo", kind == "fifo-link");
         } else {
-            if (geteuid() == 0)
-                QSKIP("permission bits do not stop root from reading or writing");
             if (kind == "unreadable") {
                 WriteFile(FileName, OldFile);
                 QVERIFY(QFile::setPermissions(FileName, QFile::WriteOwner));
@@ -184,25 +220,69 @@ private Q_SLOTS:
                 QVERIFY(
                     QFile::setPermissions(QStringLiteral("."), QFile::ReadOwner | QFile::ExeOwner));
             }
+            Unprivileged::HandOver(QDir::currentPath());
+            Unprivileged::Run([&] { startWithoutAFile(kind, device); });
+            return;
         }
+        const mode_t type = FileType("wetra.dat");
+        startWithoutAFile(kind, device);
+        QCOMPARE(FileType("wetra.dat"), type);
+    }
+
+    // A save replaces the file and the next start reads back what was confirmed; the file keeps
+    // its owner, group and mode, and a directory whose name is not UTF-8 is no obstacle.
+    void savedFileReadsBack_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("pressure");
+        QTest::newRow("a file of mode 0640") << "mode"
+                                             << "1013";
+        QTest::newRow("a file of uid 65534 saved by root") << "other-owner"
+                                                           << "1013";
+        QTest::newRow("a Shift-JIS-named current directory") << "shift-jis"
+                                                             << "1013";
+        // CP932 writes these as C3 BD, bytes that are valid UTF-8 too ("ý").
+        QTest::newRow("half-width katakana in the pressure") << "mode"
+                                                             << "1013ﾃｽ";
+        QTest::newRow("half-width katakana after a kanji (E3 81 B1, UTF-8 for ぱ)") << "mode"
+                                                                                    << "1013縺ｱ";
+    }
+    void savedFileReadsBack()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, pressure);
+        if (place == "shift-jis") {
+            QCOMPARE(::mkdir(ShiftJisDirectory.constData(), 0755), 0);
+            QCOMPARE(::chdir(ShiftJisDirectory.constData()), 0);
+        }
+        WriteFile(FileName, OldFile);
+        QCOMPARE(::chmod("wetra.dat", 0640), 0);
+        if (place == "other-owner") {
+            if (!Unprivileged::RunningAsRoot())
+                QSKIP("only root replaces a file that belongs to someone else");
+            QCOMPARE(::chown("wetra.dat", Unprivileged::Uid, Unprivileged::Gid), 0);
+        }
+        struct stat before
+        {
+        };
+        QCOMPARE(::stat("wetra.dat", &before), 0);
 
         run_.start();
-        // A full device reads as NULs, a first line that is not the no-file mark.
-        if (kind == "full-device")
-            verifyLabels(QString(), QString(), Household);
-        else
-            verifyLabels("1007", "0.000662", Aspirated);
-        verifyRunning();
+        verifyLabels("1013", "0.0008", Household);
+        confirmConstants(pressure, QStringLiteral("0.0009"));
+        run_.stop();
+        struct stat after
+        {
+        };
+        QCOMPARE(::stat("wetra.dat", &after), 0);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(SettingsFileLinesCount(), 3);
 
-        confirmConstants(QStringLiteral("1013"), QStringLiteral("0.0009"));
-        verifyLabels("1013", "0.0009", kind == "full-device" ? Household : Aspirated);
-        QCOMPARE(run_.forms().module1().hoseikiatsu, QStringLiteral("1013"));
-        QVERIFY(run_.nextTick());
-        QCOMPARE(run_.ended(), 0);
-        if (kind == "directory")
-            QVERIFY(QFileInfo(FileName).isDir());
-        if (kind == "full-device")
-            QVERIFY2(IsCharacterDevice(device), "the save replaced the device");
+        run_.start();
+        verifyLabels(pressure, "0.0009", Household);
+        verifyRunning();
     }
 
     // Another program changes the file while this one runs; a save writes the confirmed

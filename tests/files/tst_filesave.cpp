@@ -1,3 +1,4 @@
+#include "diskfull.h"
 #include "filekinds.h"
 #include "filesave.h"
 #include "unprivileged.h"
@@ -5,9 +6,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <dirent.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -36,29 +35,6 @@ QList<QByteArray> Entries()
     std::sort(names.begin(), names.end());
     return names;
 }
-
-// While it lives, no file can grow by a byte, as on a full disk, for root too.
-class NoRoomToGrow
-{
-public:
-    NoRoomToGrow()
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = saved_;
-        none.rlim_cur = 0;
-        ::setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~NoRoomToGrow()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*handler_)(int) = nullptr;
-};
 
 } // namespace
 
@@ -168,7 +144,7 @@ private Q_SLOTS:
     {
         MakeFileKind("wetra.dat", "regular", false, OldContent);
         {
-            NoRoomToGrow full;
+            DiskFull full;
             QVERIFY(!SaveFileBytes("wetra.dat", NewContent + NewContent));
         }
         QCOMPARE(ContentOf("wetra.dat"), OldContent);

@@ -37,11 +37,31 @@ private Q_SLOTS:
         QTest::newRow("a longer line is cut, the next lines still read")
             << QByteArray(100000, 'x') + "\r\n2\r\n3" << x4096 << "2"
             << "3";
-        // 4095 bytes of "a" and then 3-byte characters: the cut falls inside the first of them.
-        QTest::newRow("a cut inside a UTF-8 character keeps the file UTF-8")
+        // 4095 characters of "a" and then 3-byte characters: the line keeps the first of them.
+        QTest::newRow("a long line is cut in characters, not bytes")
             << QByteArray(MaxSettingsLineBytes - 1, 'a') + QByteArray("気圧").repeated(2000) +
                    "\r\n気\r\n"
-            << QString(MaxSettingsLineBytes - 1, u'a') << QStringLiteral("気") << "";
+            << QString(MaxSettingsLineBytes - 1, u'a') + QStringLiteral("気")
+            << QStringLiteral("気") << "";
+        QTest::newRow("a megabyte line of UTF-8 is cut and stays UTF-8")
+            << QByteArray("気圧").repeated(200000) + "\r\n気\r\n"
+            << QStringLiteral("気圧").repeated(MaxSettingsLineBytes / 2) << QStringLiteral("気")
+            << "";
+        QTest::newRow("the cut does not split a surrogate pair")
+            << QByteArray(MaxSettingsLineBytes - 1, 'a') + "\xF0\x9F\x98\x80\r\n"
+            << QString(MaxSettingsLineBytes - 1, u'a') << ""
+            << "";
+        // Editors write UTF-8 Japanese that often is valid CP932 too; it reads as UTF-8.
+        QTest::newRow("UTF-8 Japanese that is valid CP932 as well")
+            << QByteArray("あい\r\n0.0008\r\nTrue\r\n") << QStringLiteral("あい") << "0.0008"
+            << "True";
+        QTest::newRow("UTF-8 Japanese after a byte-order mark")
+            << QByteArray("\xEF\xBB\xBF気圧\r\n0.0008\r\nTrue\r\n") << QStringLiteral("気圧")
+            << "0.0008"
+            << "True";
+        QTest::newRow("CP932 Japanese")
+            << QByteArray("\x8b\x43\x88\xb3\r\n1\r\nTrue\r\n") << QStringLiteral("気圧") << "1"
+            << "True";
         QTest::newRow("what follows the third line does not change the encoding")
             << QByteArray("気圧\r\n2\r\n3\r\n\xff\xfe\r\n") << QStringLiteral("気圧") << "2"
             << "3";
@@ -80,6 +100,21 @@ private Q_SLOTS:
         QTest::newRow("Japanese in CP932")
             << QStringLiteral("気圧") << "1"
             << "True" << QByteArray("\x8b\x43\x88\xb3\r\n1\r\nTrue\r\n");
+        // CP932 writes these as C3 BD, and as E3 81 B1: valid UTF-8 ("ý", "ぱ") as they stand.
+        QTest::newRow("half-width katakana that CP932 writes as UTF-8")
+            << QStringLiteral("1013ﾃｽ") << "0.0008"
+            << "True"
+            << QByteArray("\xEF\xBB\xBF"
+                          "1013ﾃｽ\r\n0.0008\r\nTrue\r\n");
+        QTest::newRow("half-width katakana after a kanji")
+            << QStringLiteral("縺ｱ") << "1"
+            << "True" << QByteArray("\xEF\xBB\xBF縺ｱ\r\n1\r\nTrue\r\n");
+        QTest::newRow("half-width katakana that stay CP932")
+            << QStringLiteral("ﾃｽﾄ") << "1"
+            << "True" << QByteArray("\xC3\xBD\xC4\r\n1\r\nTrue\r\n");
+        QTest::newRow("what CP932 lacks is a question mark in UTF-8 too")
+            << QStringLiteral("ﾃｽ\u20AC") << "1"
+            << "True" << QByteArray("\xEF\xBB\xBFﾃｽ?\r\n1\r\nTrue\r\n");
         QTest::newRow("what CP932 lacks is a question mark")
             << QStringLiteral("1013\u20AC\U0001F600") << "1"
             << "True" << QByteArray("1013??\r\n1\r\nTrue\r\n");
@@ -90,6 +125,13 @@ private Q_SLOTS:
         QFETCH(QString, second);
         QFETCH(QString, third);
         QTEST(SettingsFileBytes(first, second, third), "bytes");
+        // And the next start reads the same three lines.
+        const SettingsFileLines again = ReadSettingsFile(SettingsFileBytes(first, second, third));
+        QCOMPARE(again.first, QString(first)
+                                  .replace(QStringLiteral("\u20AC"), "?")
+                                  .replace(QStringLiteral("\U0001F600"), "?"));
+        QCOMPARE(again.second, second);
+        QCOMPARE(again.third, third);
     }
 
     void truth_data()

@@ -1,9 +1,12 @@
 #include "appforms.h"
 #include "controls.h"
+#include "filekinds.h"
 #include "frmhelp.h"
 #include "frmshitsudo.h"
 #include "guitest.h"
+#include "helpcommand.h"
 #include "helptextbox.h"
+#include "unprivileged.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -11,6 +14,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -80,15 +84,37 @@ private:
     {
         QFile::setPermissions(HelpFile(), QFile::ReadOwner | QFile::WriteOwner);
         QFile::remove(HelpFile());
+        QFile::remove(HelpFile() + ".target");
         QDir().rmdir(HelpFile());
         QFile::remove(decoyFile());
+    }
+
+    static void verifyMessage(const MessageSeen &message, const QString &name)
+    {
+        QVERIFY(message.shown);
+        QCOMPARE(message.text,
+                 name + ".txt が " + name + ".exe と同じディレクトリに見つかりません。");
+        QCOMPARE(message.title, QStringLiteral("wetra"));
+        QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(message.icon, QMessageBox::NoIcon);
+        QCOMPARE(message.modality, Qt::ApplicationModal);
+    }
+
+    void verifyWindowKept(bool windowOpen)
+    {
+        QCOMPARE(help().isVisible(), windowOpen);
+        QCOMPARE(entries(), (QStringList{"【概要】", "【使い方】", "【定数】"}));
+        QCOMPARE(Find<HelpTextBox>(help(), "txthelp")->helpText(),
+                 QString::fromUtf8(WorkedExample));
+        QCOMPARE(Find<HelpTextBox>(help(), "txthelp")->selectedText(), QStringLiteral("【概要】"));
     }
 
     // The menu item as the user chooses it.
     void chooseHelp() { Find<QAction>(forms_->mainWindow(), "mnuhelp")->trigger(); }
 
-    // Chooses help, expecting the message box; records it and presses its OK.
-    MessageSeen chooseHelpExpectingMessage()
+    // Chooses help (or runs command in its stead), expecting the message box; records it and
+    // presses its OK.
+    MessageSeen chooseHelpExpectingMessage(const std::function<void()> &command = {})
     {
         MessageSeen seen;
         QTimer closer;
@@ -104,7 +130,10 @@ private:
         });
         closer.start();
         watchdog_.ExpectModal(true);
-        chooseHelp();
+        if (command)
+            command();
+        else
+            chooseHelp();
         watchdog_.ExpectModal(false);
         return seen;
     }
@@ -186,8 +215,16 @@ private Q_SLOTS:
         QTest::newRow("missing, window open") << "missing" << true;
         QTest::newRow("missing, window closed") << "missing" << false;
         QTest::newRow("a directory") << "directory" << true;
-        QTest::newRow("no read permission") << "unreadable" << true;
+        // Opened as a file, a FIFO without a writer would hold the window until one came.
+        QTest::newRow("a FIFO") << "fifo" << true;
+        QTest::newRow("a link to a FIFO") << "fifo-link" << true;
+        QTest::newRow("a socket") << "socket" << true;
+        // Read as a file, it would never end and use up the memory.
+        QTest::newRow("a link to /dev/zero") << "zero" << true;
+        QTest::newRow("one byte over the read bound") << "over-bound" << true;
     }
+    // The help file cannot be read: the message names both files, and the window is left as the
+    // last successful call and the user left it.
     void unreadableHelpFile()
     {
         QFETCH(QString, kind);
@@ -199,31 +236,59 @@ private Q_SLOTS:
         if (!windowOpen)
             Find<QPushButton>(help(), "cmdclose")->click();
         QFile::remove(HelpFile());
-        if (kind == "directory") {
-            QVERIFY(QDir().mkdir(HelpFile()));
-        } else if (kind == "unreadable") {
-            WriteHelpFile("前\r\n【読めない】\r\n");
-            QVERIFY(QFile::setPermissions(HelpFile(), QFile::WriteOwner));
-            if (QFile(HelpFile()).open(QIODevice::ReadOnly))
-                QSKIP("this user reads files without read permission");
+        const QByteArray path = QFile::encodeName(HelpFile());
+        if (kind == "over-bound") {
+            WriteHelpFile(WorkedExample);
+            QCOMPARE(::truncate(path.constData(), (10 << 20) + 1), 0);
+        } else if (kind != "missing") {
+            const QByteArray made = kind == "fifo-link" ? "fifo" : kind.toLatin1();
+            MakeFileKind(path, made, kind == "fifo-link");
         }
 
         const MessageSeen message = chooseHelpExpectingMessage();
-        QVERIFY(message.shown);
         const QString name = Program().completeBaseName();
-        QCOMPARE(message.text,
-                 name + ".txt が " + name + ".exe と同じディレクトリに見つかりません。");
-        QCOMPARE(message.title, QStringLiteral("wetra"));
-        QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(message.icon, QMessageBox::NoIcon);
-        QCOMPARE(message.modality, Qt::ApplicationModal);
+        verifyMessage(message, name);
+        verifyWindowKept(windowOpen);
+    }
 
-        // The window is left as the last successful call and the user left it.
-        QCOMPARE(help().isVisible(), windowOpen);
-        QCOMPARE(entries(), (QStringList{"【概要】", "【使い方】", "【定数】"}));
-        QCOMPARE(Find<HelpTextBox>(help(), "txthelp")->helpText(),
-                 QString::fromUtf8(WorkedExample));
-        QCOMPARE(Find<HelpTextBox>(help(), "txthelp")->selectedText(), QStringLiteral("【概要】"));
+    // Permission bits as an unprivileged user meets them: a help file it may not read.
+    void helpFileWithoutReadPermission()
+    {
+        const QByteArray directory = QFile::encodeName(environment_.path()) + "/program";
+        QCOMPARE(::mkdir(directory.constData(), 0755), 0);
+        MakeFileKind(directory + "/wetra.txt", "regular", false, WorkedExample);
+        QCOMPARE(::chmod((directory + "/wetra.txt").constData(), 0200), 0);
+        Unprivileged::HandOver(directory);
+        Unprivileged::Run([&] {
+            const MessageSeen message =
+                chooseHelpExpectingMessage([&] { QVERIFY(!ReadHelpFile(directory + "/wetra")); });
+            verifyMessage(message, QStringLiteral("wetra"));
+        });
+    }
+
+    void shiftJisProgramDirectory_data()
+    {
+        QTest::addColumn<bool>("helpFilePresent");
+        QTest::newRow("help file beside the program") << true;
+        QTest::newRow("no help file beside the program") << false;
+    }
+    // A program unpacked from a Windows archive into a folder named 設定 in Shift-JIS: the help
+    // file beside it is found, and without it the message still names both files.
+    void shiftJisProgramDirectory()
+    {
+        QFETCH(bool, helpFilePresent);
+        const QByteArray directory = QFile::encodeName(environment_.path()) + '/' +
+                                     ShiftJisDirectory + (helpFilePresent ? "1" : "2");
+        QCOMPARE(::mkdir(directory.constData(), 0755), 0);
+        const QByteArray program = directory + "/wetra";
+        if (helpFilePresent) {
+            MakeFileKind(directory + "/wetra.txt", "regular", false, WorkedExample);
+            QCOMPARE(ReadHelpFile(program), std::optional(QString::fromUtf8(WorkedExample)));
+        } else {
+            verifyMessage(chooseHelpExpectingMessage([&] { QVERIFY(!ReadHelpFile(program)); }),
+                          QStringLiteral("wetra"));
+        }
+        RemoveTree(directory);
     }
 };
 
