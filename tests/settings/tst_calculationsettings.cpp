@@ -4,6 +4,7 @@
 #include "settingsfile.h"
 #include "settingsfixture.h"
 #include "testbytes.h"
+#include "unprivileged.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,41 @@ public:
 
 private:
     SettingsFixture fixture_;
+
+    // A start with the file as the case made it: what every holder of the settings shows, and
+    // what the file holds afterwards.
+    void verifyStartUp(Fixture fixture, const QString &pressure, const QString &constant,
+                       bool aspirated, const QByteArray &after)
+    {
+        fixture_.start();
+        frmshitsudo &main = fixture_.main();
+        frmteisuu &constants = fixture_.forms().constantsDialog();
+        frmshitsudokei &hygrometer = fixture_.forms().hygrometerDialog();
+        QCOMPARE(Find<QLabel>(main, "lblhoseikiatsu")->text(), pressure);
+        QCOMPARE(Find<QLabel>(main, "lblkanshitsuteisuu")->text(), constant);
+        QCOMPARE(Find<QLabel>(main, "lblshitsudokei")->text(), aspirated ? Aspirated : Household);
+        QCOMPARE(Find<QLineEdit>(constants, "txthoseikiatsu")->text(), pressure);
+        QCOMPARE(Find<QLineEdit>(constants, "txtkanshitsuteisuu")->text(), constant);
+        QCOMPARE(Find<QRadioButton>(hygrometer, "optasuman")->isChecked(), aspirated);
+        QCOMPARE(Find<QRadioButton>(hygrometer, "opttsuujyo")->isChecked(), !aspirated);
+        QVERIFY(!constants.isVisible());
+        QVERIFY(!hygrometer.isVisible());
+
+        const Module1 &module = fixture_.forms().module1();
+        QCOMPARE(module.hoseikiatsu, pressure);
+        QCOMPARE(module.kanshitsuteisuu, constant);
+        QCOMPARE(module.shitsudokei, aspirated ? QStringLiteral("True") : QStringLiteral("False"));
+
+        if (fixture == Fixture::Directory) {
+            QVERIFY(QFileInfo(QStringLiteral("wetra.dat")).isDir());
+        } else {
+            // The new file keeps the old one's permissions.
+            QFile::setPermissions(QStringLiteral("wetra.dat"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QCOMPARE(SettingsFixture::FileBytes(), after);
+        }
+        QCOMPARE(SettingsFixture::Entries(), QStringList{QStringLiteral("wetra.dat")});
+    }
 
 private Q_SLOTS:
     void init() { fixture_.enterFreshDirectory(); }
@@ -130,41 +166,19 @@ private Q_SLOTS:
             QVERIFY(QDir().mkdir(QStringLiteral("wetra.dat")));
             break;
         case Fixture::Unreadable:
-            if (SettingsFixture::RunningAsRoot())
-                QSKIP("running as root: permission bits do not stop root from reading");
             SettingsFixture::WriteFile(bytes);
             QVERIFY(QFile::setPermissions(QStringLiteral("wetra.dat"), QFileDevice::WriteOwner));
             break;
         }
 
-        fixture_.start();
-        frmshitsudo &main = fixture_.main();
-        frmteisuu &constants = fixture_.forms().constantsDialog();
-        frmshitsudokei &hygrometer = fixture_.forms().hygrometerDialog();
-        QCOMPARE(Find<QLabel>(main, "lblhoseikiatsu")->text(), pressure);
-        QCOMPARE(Find<QLabel>(main, "lblkanshitsuteisuu")->text(), constant);
-        QCOMPARE(Find<QLabel>(main, "lblshitsudokei")->text(), aspirated ? Aspirated : Household);
-        QCOMPARE(Find<QLineEdit>(constants, "txthoseikiatsu")->text(), pressure);
-        QCOMPARE(Find<QLineEdit>(constants, "txtkanshitsuteisuu")->text(), constant);
-        QCOMPARE(Find<QRadioButton>(hygrometer, "optasuman")->isChecked(), aspirated);
-        QCOMPARE(Find<QRadioButton>(hygrometer, "opttsuujyo")->isChecked(), !aspirated);
-        QVERIFY(!constants.isVisible());
-        QVERIFY(!hygrometer.isVisible());
-
-        const Module1 &module = fixture_.forms().module1();
-        QCOMPARE(module.hoseikiatsu, pressure);
-        QCOMPARE(module.kanshitsuteisuu, constant);
-        QCOMPARE(module.shitsudokei, aspirated ? QStringLiteral("True") : QStringLiteral("False"));
-
-        if (fixture == Fixture::Directory) {
-            QVERIFY(QFileInfo(QStringLiteral("wetra.dat")).isDir());
-        } else {
-            // The new file keeps the old one's permissions.
-            QFile::setPermissions(QStringLiteral("wetra.dat"),
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            QCOMPARE(SettingsFixture::FileBytes(), after);
+        // Permission bits stop only an unprivileged user, so that case starts as one.
+        if (fixture == Fixture::Unreadable) {
+            Unprivileged::HandOver(QDir::currentPath());
+            Unprivileged::Run(
+                [&] { verifyStartUp(fixture, pressure, constant, aspirated, after); });
+            return;
         }
-        QCOMPARE(SettingsFixture::Entries(), QStringList{QStringLiteral("wetra.dat")});
+        verifyStartUp(fixture, pressure, constant, aspirated, after);
     }
 
     void saveUsesTheLoadedValuesOfTheOtherLines_data()

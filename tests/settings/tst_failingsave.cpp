@@ -1,7 +1,9 @@
 #include "controls.h"
+#include "filekinds.h"
 #include "frmshitsudokei.h"
 #include "frmteisuu.h"
 #include "settingsfixture.h"
+#include "unprivileged.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,8 @@ enum class Obstacle
 {
     DirectoryInItsPlace,
     LinkToAFullDevice,
+    Fifo,
+    Socket,
     FileSizeLimit,
     ReadOnlyDirectoryAndFile,
     ReadOnlyDirectoryWithoutFile,
@@ -82,6 +86,61 @@ private:
     SettingsFixture fixture_;
     QString home_;
 
+    // Confirms a dialog while the obstacle stands (a file size limit ends once the dialog is
+    // confirmed), then checks what the windows show and what stands on disk.
+    void confirmAndVerify(Obstacle obstacle, bool constantsDialog, const QByteArray &after,
+                          const QString &device, std::optional<FileSizeLimit> *limit = nullptr)
+    {
+        frmshitsudo &main = fixture_.main();
+        QString pressure = QStringLiteral("1007");
+        QString constant = QStringLiteral("0.0008");
+        if (constantsDialog) {
+            pressure = QStringLiteral("1013");
+            frmteisuu &dialog = fixture_.forms().constantsDialog();
+            Find<QLineEdit>(dialog, "txthoseikiatsu")->setText(pressure);
+            Find<QLineEdit>(dialog, "txtkanshitsuteisuu")->setText(constant);
+            dialog.Command1_Click();
+        } else {
+            frmshitsudokei &dialog = fixture_.forms().hygrometerDialog();
+            Find<QRadioButton>(dialog, "opttsuujyo")->setChecked(true);
+            dialog.cmdok_Click();
+            QCOMPARE(Find<QLabel>(main, "lblshitsudokei")->text(), Household);
+            QCOMPARE(fixture_.forms().module1().shitsudokei, QStringLiteral("False"));
+        }
+        if (limit)
+            limit->reset();
+
+        QCOMPARE(Find<QLabel>(main, "lblhoseikiatsu")->text(), pressure);
+        QCOMPARE(Find<QLabel>(main, "lblkanshitsuteisuu")->text(), constant);
+        QCOMPARE(fixture_.forms().module1().hoseikiatsu, pressure);
+        QCOMPARE(fixture_.forms().module1().kanshitsuteisuu, constant);
+        QVERIFY(main.isVisible());
+
+        switch (obstacle) {
+        case Obstacle::DirectoryInItsPlace:
+            QVERIFY(QFileInfo(FileName).isDir());
+            QVERIFY(QDir(FileName).isEmpty());
+            break;
+        case Obstacle::LinkToAFullDevice:
+            QCOMPARE(QFileInfo(FileName).symLinkTarget(), device);
+            QVERIFY(QFileInfo::exists(device));
+            QVERIFY(!QFileInfo(device).isFile());
+            break;
+        case Obstacle::Fifo:
+        case Obstacle::Socket:
+            QCOMPARE(FileType("wetra.dat"),
+                     mode_t(obstacle == Obstacle::Fifo ? S_IFIFO : S_IFSOCK));
+            break;
+        default:
+            QCOMPARE(SettingsFixture::FileBytes(), after);
+            break;
+        }
+        // Nothing written beside it stays behind.
+        const QStringList left = SettingsFixture::Entries();
+        QCOMPARE(left, obstacle == Obstacle::ReadOnlyDirectoryWithoutFile ? QStringList()
+                                                                          : QStringList{FileName});
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -101,7 +160,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<Obstacle>("obstacle");
         QTest::addColumn<bool>("constantsDialog");
-        QTest::addColumn<bool>("needsNonRoot");
+        QTest::addColumn<bool>("unprivileged");
         QTest::addColumn<QByteArray>("after"); // the file's bytes; empty where it is no file
 
         const QByteArray old = SettingsFixture::DefaultFile;
@@ -111,6 +170,10 @@ private Q_SLOTS:
             << Obstacle::DirectoryInItsPlace << false << false << QByteArray();
         QTest::newRow("a link to a full device")
             << Obstacle::LinkToAFullDevice << true << false << QByteArray();
+        QTest::newRow("a FIFO in the file's place")
+            << Obstacle::Fifo << true << false << QByteArray();
+        QTest::newRow("a socket in the file's place")
+            << Obstacle::Socket << true << false << QByteArray();
         QTest::newRow("the disk fills while writing")
             << Obstacle::FileSizeLimit << true << false << old;
         QTest::newRow("the disk fills while writing, hygrometer dialog")
@@ -128,10 +191,8 @@ private Q_SLOTS:
     {
         QFETCH(Obstacle, obstacle);
         QFETCH(bool, constantsDialog);
-        QFETCH(bool, needsNonRoot);
+        QFETCH(bool, unprivileged);
         QFETCH(QByteArray, after);
-        if (needsNonRoot && SettingsFixture::RunningAsRoot())
-            QSKIP("running as root: permission bits do not stop root from writing");
 
         const QString device = FullDevice(home_);
         std::optional<FileSizeLimit> limit;
@@ -145,6 +206,11 @@ private Q_SLOTS:
                 QSKIP("no full device: /dev/full is missing, or root cannot make a copy of it");
             QVERIFY(QFile::remove(FileName));
             QVERIFY(QFile::link(device, FileName));
+            break;
+        case Obstacle::Fifo:
+        case Obstacle::Socket:
+            QVERIFY(QFile::remove(FileName));
+            MakeFileKind("wetra.dat", obstacle == Obstacle::Fifo ? "fifo" : "socket", false);
             break;
         case Obstacle::FileSizeLimit:
             limit.emplace(8);
@@ -165,48 +231,13 @@ private Q_SLOTS:
             break;
         }
 
-        frmshitsudo &main = fixture_.main();
-        QString pressure = QStringLiteral("1007");
-        QString constant = QStringLiteral("0.0008");
-        if (constantsDialog) {
-            pressure = QStringLiteral("1013");
-            frmteisuu &dialog = fixture_.forms().constantsDialog();
-            Find<QLineEdit>(dialog, "txthoseikiatsu")->setText(pressure);
-            Find<QLineEdit>(dialog, "txtkanshitsuteisuu")->setText(constant);
-            dialog.Command1_Click();
-        } else {
-            frmshitsudokei &dialog = fixture_.forms().hygrometerDialog();
-            Find<QRadioButton>(dialog, "opttsuujyo")->setChecked(true);
-            dialog.cmdok_Click();
-            QCOMPARE(Find<QLabel>(main, "lblshitsudokei")->text(), Household);
-            QCOMPARE(fixture_.forms().module1().shitsudokei, QStringLiteral("False"));
+        // Permission bits stop only an unprivileged user, so those saves are made as one.
+        if (unprivileged) {
+            Unprivileged::HandOver(QDir::currentPath());
+            Unprivileged::Run([&] { confirmAndVerify(obstacle, constantsDialog, after, device); });
+            return;
         }
-        limit.reset();
-
-        QCOMPARE(Find<QLabel>(main, "lblhoseikiatsu")->text(), pressure);
-        QCOMPARE(Find<QLabel>(main, "lblkanshitsuteisuu")->text(), constant);
-        QCOMPARE(fixture_.forms().module1().hoseikiatsu, pressure);
-        QCOMPARE(fixture_.forms().module1().kanshitsuteisuu, constant);
-        QVERIFY(main.isVisible());
-
-        switch (obstacle) {
-        case Obstacle::DirectoryInItsPlace:
-            QVERIFY(QFileInfo(FileName).isDir());
-            QVERIFY(QDir(FileName).isEmpty());
-            break;
-        case Obstacle::LinkToAFullDevice:
-            QCOMPARE(QFileInfo(FileName).symLinkTarget(), device);
-            QVERIFY(QFileInfo::exists(device));
-            QVERIFY(!QFileInfo(device).isFile());
-            break;
-        default:
-            QCOMPARE(SettingsFixture::FileBytes(), after);
-            break;
-        }
-        // Nothing written beside it stays behind.
-        const QStringList left = SettingsFixture::Entries();
-        QCOMPARE(left, obstacle == Obstacle::ReadOnlyDirectoryWithoutFile ? QStringList()
-                                                                          : QStringList{FileName});
+        confirmAndVerify(obstacle, constantsDialog, after, device, &limit);
     }
 };
 
