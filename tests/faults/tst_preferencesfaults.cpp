@@ -7,6 +7,7 @@
 #include "literalbytes.h"
 #include "runningforms.h"
 #include "twips.h"
+#include "unprivileged.h"
 
 #include <QAction>
 #include <QDir>
@@ -76,6 +77,25 @@ private:
         QVERIFY(run_.nextTick());
         QCOMPARE(Find<QLabel>(main, "lblshitsudo")->text(), QStringLiteral("63.3"));
         QCOMPARE(run_.ended(), 0);
+    }
+
+    // A start, then an exit whose save of the store cannot succeed: the exit still ends the
+    // process, silently.
+    void exitUnsaved(const QString &kind)
+    {
+        run_.start();
+        verifyRunning();
+        Find<QAction>(run_.main(), "mnuzenmen")->trigger();
+        {
+            std::optional<DiskFull> full;
+            if (kind == "disk-full")
+                full.emplace();
+            Find<QAction>(run_.main(), "mnusyuuryo")->trigger();
+        }
+        QCOMPARE(run_.ended(), 1);
+        if (kind == "dev-full")
+            QVERIFY2(IsCharacterDevice(fullDevice_), "the save replaced the device");
+        run_.stop();
     }
 
 private Q_SLOTS:
@@ -160,25 +180,17 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(storeDir_));
             QVERIFY(QFile::link(fullDevice_, storeFile_));
         } else if (kind == "read-only-dir") {
-            if (geteuid() == 0)
-                QSKIP("permission bits do not stop root from writing");
             QVERIFY(QDir().mkpath(storeDir_));
             QVERIFY(QFile::setPermissions(storeDir_, QFile::ReadOwner | QFile::ExeOwner));
         }
-
-        run_.start();
-        verifyRunning();
-        Find<QAction>(run_.main(), "mnuzenmen")->trigger();
-        {
-            std::optional<DiskFull> full;
-            if (kind == "disk-full")
-                full.emplace();
-            Find<QAction>(run_.main(), "mnusyuuryo")->trigger();
+        // Permission bits stop only an unprivileged user, so that exit is made as one.
+        if (kind == "read-only-dir") {
+            Unprivileged::HandOver(QFileInfo(storeDir_).path());
+            if (!Unprivileged::Run([&] { exitUnsaved(kind); }))
+                return;
+        } else {
+            exitUnsaved(kind);
         }
-        QCOMPARE(run_.ended(), 1);
-        if (kind == "dev-full")
-            QVERIFY2(IsCharacterDevice(fullDevice_), "the save replaced the device");
-        run_.stop();
         QFile::setPermissions(storeDir_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         run_.start();

@@ -46,28 +46,37 @@ public:
     }
 
     // Runs body as the unprivileged user; its QVERIFY and QCOMPARE count for the running test.
-    // Skips only where no unprivileged user can be had, and fails instead under CI=true. Meant
-    // as a test's last step: a failure or skip returns from here, not from the test.
-    static void Run(const std::function<void()> &body)
+    // Skips only where no unprivileged user can be had, and fails instead under CI=true. True
+    // when body ran and passed, so that a test can go on after it.
+    static bool Run(const std::function<void()> &body)
     {
         if (!RunningAsRoot()) {
             body();
-            return;
+            return !QTest::currentTestFailed();
         }
         std::fflush(nullptr);
         const pid_t child = fork();
-        QVERIFY(child >= 0);
         if (child == 0)
             RunChild(body);
         int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
+        if (child < 0 || waitpid(child, &status, 0) != child) {
+            QTest::qFail("cannot start the part run as uid 65534", __FILE__, __LINE__);
+            return false;
+        }
         if (WIFEXITED(status) && WEXITSTATUS(status) == NoUserStatus) {
             if (qgetenv("CI") == "true")
-                QFAIL("cannot drop to uid 65534, and CI must run the permission cases");
-            QSKIP("no unprivileged user can be had here");
+                QTest::qFail("cannot drop to uid 65534, and CI must run the permission cases",
+                             __FILE__, __LINE__);
+            else
+                QTest::qSkip("no unprivileged user can be had here", __FILE__, __LINE__);
+            return false;
         }
-        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0,
-                 "the part run as uid 65534 failed (its messages are above)");
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            QTest::qFail("the part run as uid 65534 failed (its messages are above)", __FILE__,
+                         __LINE__);
+            return false;
+        }
+        return true;
     }
 
 private:
