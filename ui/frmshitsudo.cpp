@@ -145,7 +145,13 @@ frmshitsudo::frmshitsudo(Forms &forms) : forms_(forms)
     createControls();
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setGeometry(QRect(TwipsPoint(435, 1005), sizeHint()));
+    // The design position is that of the client area below the menu bar; the window itself
+    // starts the menu bar's height above it.
+    // A geometry, unlike a move, places the window without its frame.
+    const QRect design(TwipsPoint(435, 1005), sizeHint());
+    setGeometry(design);
+    layout()->activate();
+    setGeometry(design.translated(0, -centralWidget()->y()));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -228,6 +234,7 @@ void frmshitsudo::Form_Load()
         // its frame on the screen. It takes the mode over when it is shown.
         mnuzenmen->setChecked(onTop);
         SetStaysOnTop(*this, onTop);
+        GiveCompactWindowItsFirstPlace(forms_);
         frmshitsudo2 &compact = forms_.compactWindow();
         ShowModeless(compact);
         compact.setAlwaysOnTop(onTop);
@@ -298,6 +305,7 @@ void frmshitsudo::mnuzenmen_Click()
 
 void frmshitsudo::mnulittle_Click()
 {
+    GiveCompactWindowItsFirstPlace(forms_);
     frmshitsudo2 &compact = forms_.compactWindow();
     compact.setAlwaysOnTop(IsOn(forms_.module1().zenmen));
     hide();

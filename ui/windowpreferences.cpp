@@ -1,15 +1,13 @@
 #include "windowpreferences.h"
 
 #include "forms.h"
+#include "frameplacement.h"
 #include "frmshitsudo.h"
 #include "frmshitsudo2.h"
+#include "preferencesstore.h"
 #include "twips.h"
 
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QLocale>
-#include <QScreen>
-#include <QSettings>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -17,27 +15,28 @@
 
 namespace {
 
-const QString Group = QStringLiteral("Option");
-const QString TopKey = QStringLiteral("Top");
-const QString LeftKey = QStringLiteral("Left");
-const QString Top2Key = QStringLiteral("Top2");
-const QString Left2Key = QStringLiteral("Left2");
-const QString ZenmenKey = QStringLiteral("Zenmen");
-const QString SyukusyoKey = QStringLiteral("Syukusyo");
+constexpr QByteArrayView TopKey = "Top";
+constexpr QByteArrayView LeftKey = "Left";
+constexpr QByteArrayView Top2Key = "Top2";
+constexpr QByteArrayView Left2Key = "Left2";
+constexpr QByteArrayView ZenmenKey = "Zenmen";
+constexpr QByteArrayView SyukusyoKey = "Syukusyo";
 
-QString Stored(const QSettings &store, const QString &key)
+QString Stored(const PreferencesStore &store, QByteArrayView key)
 {
-    return store.value(key).toString();
+    return store.value(key).value_or(QString());
 }
 
 // A stored coordinate in twips, as pixels; nothing when the text does not read as a number.
-std::optional<int> StoredPixels(const QSettings &store, const QString &key)
+// A store written under a number format with a decimal comma holds "3000,5": the text is read
+// in the plain format and, failing that, in the user's.
+std::optional<int> StoredPixels(const PreferencesStore &store, QByteArrayView key)
 {
     const QString text = Stored(store, key);
     bool ok = false;
     float twips = text.toFloat(&ok);
     if (!ok)
-        twips = QLocale::system().toFloat(text, &ok);
+        twips = QLocale().toFloat(text, &ok);
     if (!ok || !std::isfinite(twips))
         return std::nullopt;
     // Far beyond any screen, yet inside int; such a window is brought back onto a screen.
@@ -55,60 +54,21 @@ QString PositionText(int pixels)
     return QString::fromLatin1(text, end - text);
 }
 
-long long DistanceSquared(const QRect &a, const QRect &b)
-{
-    const long long dx = std::max({0, b.left() - a.right(), a.left() - b.right()});
-    const long long dy = std::max({0, b.top() - a.bottom(), a.top() - b.bottom()});
-    return dx * dx + dy * dy;
-}
-
-// Where a frame at `frame` goes: where it is when any part of it lies on a screen, otherwise
-// inside the nearest screen, so that a change of monitors never hides a window.
-QPoint OnAScreen(const QRect &frame)
-{
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    if (screens.isEmpty())
-        return frame.topLeft();
-    for (const QScreen *screen : screens) {
-        if (screen->geometry().intersects(frame))
-            return frame.topLeft();
-    }
-    const QScreen *nearest = *std::min_element(
-        screens.cbegin(), screens.cend(), [&frame](const QScreen *a, const QScreen *b) {
-            return DistanceSquared(a->geometry(), frame) < DistanceSquared(b->geometry(), frame);
-        });
-    const QRect area = nearest->availableGeometry();
-    const int x = std::clamp(frame.left(), area.left(),
-                             std::max(area.left(), area.right() + 1 - frame.width()));
-    const int y = std::clamp(frame.top(), area.top(),
-                             std::max(area.top(), area.bottom() + 1 - frame.height()));
-    return {x, y};
-}
-
 // A window whose stored position does not read keeps its design position.
-void Place(QWidget &window, const QSettings &store, const QString &topKey, const QString &leftKey)
+void Place(QWidget &window, const PreferencesStore &store, QByteArrayView topKey,
+           QByteArrayView leftKey)
 {
     const std::optional<int> top = StoredPixels(store, topKey);
     const std::optional<int> left = StoredPixels(store, leftKey);
-    if (!top || !left)
-        return;
-    window.move(OnAScreen(QRect(QPoint(*left, *top), window.frameGeometry().size())));
-}
-
-void SavePosition(QSettings &store, const QWidget &window, const QString &topKey,
-                  const QString &leftKey)
-{
-    const QPoint frame = window.pos();
-    store.setValue(topKey, PositionText(frame.y()));
-    store.setValue(leftKey, PositionText(frame.x()));
+    if (top && left)
+        FramePlacement::Place(window, QPoint(*left, *top));
 }
 
 } // namespace
 
 void LoadWindowPreferences(Forms &forms)
 {
-    QSettings store;
-    store.beginGroup(Group);
+    const PreferencesStore store = PreferencesStore::Read();
     // Without both windows' tops the store is a first run's or a damaged one: nothing is used.
     if (Stored(store, TopKey).isEmpty() || Stored(store, Top2Key).isEmpty())
         return;
@@ -119,22 +79,27 @@ void LoadWindowPreferences(Forms &forms)
     module.syukusyo = Stored(store, SyukusyoKey);
 }
 
+void GiveCompactWindowItsFirstPlace(Forms &forms)
+{
+    frmshitsudo2 &compact = forms.compactWindow();
+    if (!FramePlacement::Placed(compact))
+        FramePlacement::Place(compact, forms.mainWindow().pos());
+}
+
 void SaveWindowPreferences(Forms &forms)
 {
-    QSettings store;
-    // The store is saved as a new file renamed over the old one. Where a device or anything
-    // else that is no plain file stands in its place (a link to /dev/full, say), the rename
-    // would replace that thing, which root is allowed to do; it takes nothing instead.
-    const QFileInfo target(QFileInfo(store.fileName()).canonicalFilePath());
-    if (target.exists() && !target.isFile())
-        return;
-    store.beginGroup(Group);
-    SavePosition(store, forms.mainWindow(), TopKey, LeftKey);
-    SavePosition(store, forms.compactWindow(), Top2Key, Left2Key);
+    // Positions are frames' top-left corners. A compact window never shown nor placed is saved
+    // where its first switch would put it, never at a corner only because it has no place yet.
+    const QPoint main = forms.mainWindow().pos();
+    const frmshitsudo2 &compact = forms.compactWindow();
+    const QPoint second = FramePlacement::Placed(compact) ? compact.pos() : main;
     const Module1 &module = forms.module1();
-    store.setValue(ZenmenKey, module.zenmen);
-    store.setValue(SyukusyoKey, module.syukusyo);
-    store.endGroup();
-    // The process ends at once after this, before QSettings would write on its own.
-    store.sync();
+    PreferencesStore::Save({
+        {TopKey.toByteArray(), PositionText(main.y())},
+        {LeftKey.toByteArray(), PositionText(main.x())},
+        {Top2Key.toByteArray(), PositionText(second.y())},
+        {Left2Key.toByteArray(), PositionText(second.x())},
+        {ZenmenKey.toByteArray(), module.zenmen},
+        {SyukusyoKey.toByteArray(), module.syukusyo},
+    });
 }

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# The built program on a real X server: the main window comes up at its design position,
-# always-on-top toggles through the menu without moving the window, and Escape ends the
-# program with status 0.
+# The built program on a real X server: with no stored preferences the main window comes up at
+# its design position, always-on-top toggles through the menu without moving the window, and
+# Escape ends the program with status 0.
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_display
 e2e_start_program
 main=$(e2e_wait_window "湿度計算 ( Wetra )")
 
-# The client area stands 435 twips (29 px) from the left and 1005 twips (67 px) from the top.
+# With no stored preferences the client area below the menu bar stands 435 twips (29 px) from
+# the left and 1005 twips (67 px) from the top of the screen. The controls take 4185 twips
+# (279 px) of the window's height; the menu bar is the rest.
 read -r x y w h < <(e2e_client_geometry "$main")
-[ "$x $y" = "29 67" ] || e2e_fail "main window at $x,$y, expected 29,67"
+[ "$x $((y + h - 279))" = "29 67" ] ||
+    e2e_fail "client area below the menu bar at $x,$((y + h - 279)), expected 29,67"
 e2e_is_above "$main" && e2e_fail "on top before it was asked to be"
 
 toggle_on_top() {

@@ -146,7 +146,7 @@ private Q_SLOTS:
         run_.start();
         verifyRunning();
         if (designPosition)
-            QCOMPARE(run_.main().geometry().topLeft(), TwipsPoint(435, 1005));
+            QCOMPARE(run_.mainClientArea(), TwipsPoint(435, 1005));
 
         run_.main().move(120, 80);
         run_.main().Command2_Click();
@@ -195,7 +195,7 @@ private Q_SLOTS:
 
         run_.start();
         verifyRunning();
-        QCOMPARE(run_.main().geometry().topLeft(), TwipsPoint(435, 1005));
+        QCOMPARE(run_.mainClientArea(), TwipsPoint(435, 1005));
         QCOMPARE(run_.forms().module1().zenmen, QString());
     }
 };

@@ -33,6 +33,10 @@ public:
     frmshitsudo2 &compact() { return forms_->compactWindow(); }
     int ended() const { return ended_; }
 
+    // Where the main window's client area below the menu bar stands on the screen; its design
+    // position puts it 435 twips from the left and 1005 twips from the top.
+    QPoint mainClientArea() { return main().centralWidget()->mapToGlobal(QPoint(0, 0)); }
+
     // Waits for the next tick of the main window's timer; its handler has run when it returns.
     [[nodiscard]] bool nextTick()
     {

@@ -71,7 +71,7 @@ private:
     // The [Option] section of the store file as the program left it, key by key.
     Store readStoreFile()
     {
-        QFile file(environment_.path() + QStringLiteral("/config/Wetra/Wetra.conf"));
+        QFile file(storePath());
         if (!file.open(QIODevice::ReadOnly))
             return {};
         Store store;
@@ -92,15 +92,29 @@ private:
         return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     }
 
-    // A window without a design position of its own is left where the system puts it.
-    static void verifyPlace(const QWidget &window, const Place &place, std::optional<QPoint> design)
+    // The main window's design position is that of its client area below the menu bar; the
+    // compact window has none and is not placed before it is first shown.
+    void verifyPlace(const QWidget &window, const Place &place)
     {
         if (!place.design)
             QCOMPARE(window.pos(), place.frame);
-        else if (design)
-            QCOMPARE(window.geometry().topLeft(), *design);
+        else if (&window == &main())
+            QCOMPARE(run_.mainClientArea(), TwipsPoint(435, 1005));
         else
             QVERIFY2(!window.testAttribute(Qt::WA_Moved), "placed although nothing was read");
+    }
+
+    void writeStoreBytes(const QByteArray &bytes)
+    {
+        writeStore({});
+        QFile file(storePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    QString storePath() const
+    {
+        return environment_.path() + QStringLiteral("/config/Wetra/Wetra.conf");
     }
 
 private Q_SLOTS:
@@ -177,8 +191,8 @@ private Q_SLOTS:
             << with({{"Top", "1507.4"}, {"Left", " 2996 "}}) << Frame(200, 100) << Frame(400, 300)
             << false << true << "True"
             << "False";
-        QTest::newRow("partly off screen stays")
-            << with({{"Left", "-1500"}, {"Top2", "-150"}}) << Frame(-100, 100) << Frame(400, -10)
+        QTest::newRow("left part off screen stays, top edge above the screen comes down")
+            << with({{"Left", "-1500"}, {"Top2", "-150"}}) << Frame(-100, 100) << Frame(400, 0)
             << false << true << "True"
             << "False";
         QTest::newRow("wholly off screen above and left")
@@ -209,29 +223,144 @@ private Q_SLOTS:
         QCOMPARE(Find<QAction>(main(), "mnuzenmen")->isChecked(), alwaysOnTop);
         if (compactMode)
             QCOMPARE(Find<QCheckBox>(compact(), "chkzenmen")->isChecked(), alwaysOnTop);
-        verifyPlace(main(), mainPlace, TwipsPoint(435, 1005));
-        verifyPlace(compact(), compactPlace, std::nullopt);
+        verifyPlace(main(), mainPlace);
+        verifyPlace(compact(), compactPlace);
         QCOMPARE(Find<QLineEdit>(main(), "txtkankyu")->text(), QString());
         QCOMPARE(Find<QLineEdit>(main(), "txtshittukyu")->text(), QString());
         QCOMPARE(run_.ended(), 0);
     }
 
-    // A store saved far to the right and below a smaller screen: the window comes back inside.
-    void offScreenBelowAndRightComesBack()
+    // A stored frame whose title bar can be reached stays exactly where it was stored; any
+    // other comes onto the screen, just far enough to stand on it whole. The exit then saves
+    // the place where it stands.
+    void reachable_data()
     {
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        writeStore({{"Top", QString::number(Twips(screen.bottom() + 5000))},
-                    {"Left", QString::number(Twips(screen.right() + 5000))},
-                    {"Top2", "4500"},
-                    {"Left2", "6000"},
-                    {"Syukusyo", "False"}});
+        QTest::addColumn<QPoint>("stored");
+        QTest::addColumn<bool>("stays");
+
+        // The frame's real size, from a run: the rows lie on the edges of what is reachable.
         run_.start();
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
-        // The frame's size is not known before the first showing, so only its corner is sure to
-        // be on the screen; it stands at the screen's nearest corner.
-        QVERIFY(screen.contains(main().pos()));
-        QVERIFY(main().pos().x() > screen.center().x());
-        QVERIFY(main().pos().y() > screen.center().y());
+        const QSize frame = main().frameGeometry().size();
+        const int window = main().width();
+        run_.stop();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const auto reach = [](int width) { return std::max((width + 2) / 3, 64); };
+        const int right = area.right() + 1;
+        // Until it is shown, a window's frame is taken to be the size of the window; at the left
+        // edge the rows stand where that makes no difference.
+        const int leftmost =
+            area.left() + std::max(reach(frame.width()) - frame.width(), reach(window) - window);
+        const int beyondLeft =
+            area.left() + std::min(reach(frame.width()) - frame.width(), reach(window) - window) -
+            1;
+
+        QTest::newRow("wholly on the screen") << QPoint(300, 200) << true;
+        QTest::newRow("frame above the screen") << QPoint(100, -200) << false;
+        QTest::newRow("top edge one pixel above") << QPoint(100, area.top() - 1) << false;
+        QTest::newRow("top edge on the top row") << QPoint(100, area.top()) << true;
+        QTest::newRow("below the screen") << QPoint(100, area.bottom() + 1) << false;
+        QTest::newRow("top edge low on the screen, rest below it")
+            << QPoint(100, area.bottom() - 10) << true;
+        QTest::newRow("right of the screen") << QPoint(right + 50, 100) << false;
+        QTest::newRow("a small corner on screen, below and right")
+            << QPoint(right - 14, area.bottom() - 10) << false;
+        QTest::newRow("just reachable at the right edge")
+            << QPoint(right - reach(frame.width()), 100) << true;
+        QTest::newRow("a pixel short of reachable at the right edge")
+            << QPoint(right - reach(frame.width()) + 1, 100) << false;
+        QTest::newRow("just reachable at the left edge") << QPoint(leftmost, 100) << true;
+        QTest::newRow("short of reachable at the left edge") << QPoint(beyondLeft, 100) << false;
+    }
+    void reachable()
+    {
+        QFETCH(QPoint, stored);
+        QFETCH(bool, stays);
+        writeStore({{"Top", QString::number(Twips(stored.y()))},
+                    {"Left", QString::number(Twips(stored.x()))},
+                    {"Top2", "4500"},
+                    {"Left2", "6000"}});
+        run_.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main()));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect frame = main().frameGeometry();
+        if (stays) {
+            QCOMPARE(main().pos(), stored);
+        } else {
+            QVERIFY2(area.contains(frame), "not wholly on the screen");
+            // Just far enough: along each axis it stands where it was or touches the edge.
+            QVERIFY(frame.left() == stored.x() || frame.left() == area.left() ||
+                    frame.right() == area.right());
+            QVERIFY(frame.top() == stored.y() || frame.top() == area.top() ||
+                    frame.bottom() == area.bottom());
+        }
+        const QPoint standing = main().pos();
+        Find<QPushButton>(main(), "Command2")->click();
+        const Store saved = readStoreFile();
+        QCOMPARE(saved.value("Top"), QString::number(Twips(standing.y())));
+        QCOMPARE(saved.value("Left"), QString::number(Twips(standing.x())));
+    }
+
+    // A store written under a number format with a decimal comma: the positions are read in
+    // the user's format as well as in the plain one, and never cost the rest of the store.
+    void decimalComma_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Place>("mainPlace");
+
+        const QByteArray rest = "Top2=4500\nLeft2=6000\nZenmen=True\nSyukusyo=False\n";
+        QTest::newRow("quoted, as the settings library writes it, German format")
+            << QLocale(QLocale::German, QLocale::Germany)
+            << "[Option]\nTop=\"3000,5\"\nLeft=\"4500,4\"\n" + rest << Frame(300, 200);
+        QTest::newRow("unquoted, French format")
+            << QLocale(QLocale::French, QLocale::France)
+            << "[Option]\nTop=3000,5\nLeft=4500,4\n" + rest << Frame(300, 200);
+        QTest::newRow("a format without a decimal comma keeps the design position")
+            << QLocale::c() << "[Option]\nTop=3000,5\nLeft=4500,4\n" + rest << Design();
+    }
+    void decimalComma()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QByteArray, bytes);
+        QFETCH(Place, mainPlace);
+        writeStoreBytes(bytes);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        run_.start();
+        QLocale::setDefault(before);
+        QVERIFY(QTest::qWaitForWindowExposed(&main()));
+        verifyPlace(main(), mainPlace);
+        QCOMPARE(compact().pos(), QPoint(400, 300));
+        QCOMPARE(run_.forms().module1().zenmen, QStringLiteral("True"));
+        QVERIFY(Find<QAction>(main(), "mnuzenmen")->isChecked());
+    }
+
+    // The compact window's first place is where the main window stands at the first switch;
+    // a stored place is kept.
+    void firstSwitch_data()
+    {
+        QTest::addColumn<Store>("store");
+        QTest::addColumn<QPoint>("compactAt");
+        QTest::newRow("nothing stored") << Store() << QPoint(200, 150);
+        QTest::newRow("the compact window's place stored")
+            << Store{{"Top", "1500"}, {"Left", "3000"}, {"Top2", "4500"}, {"Left2", "6000"}}
+            << QPoint(400, 300);
+    }
+    void firstSwitch()
+    {
+        QFETCH(Store, store);
+        QFETCH(QPoint, compactAt);
+        writeStore(store);
+        run_.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main()));
+        main().move(200, 150);
+        Find<QAction>(main(), "mnulittle")->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&compact()));
+        QCOMPARE(compact().pos(), compactAt);
+        Find<QPushButton>(compact(), "cmdend")->click();
+        QCOMPARE(readStoreFile().value("Top2"), QString::number(Twips(compactAt.y())));
+        QCOMPARE(readStoreFile().value("Left2"), QString::number(Twips(compactAt.x())));
     }
 
     void exitStoresEveryKey_data()
@@ -296,8 +425,9 @@ private Q_SLOTS:
         const Store expected = {
             {"Top", "1005"},
             {"Left", "3000"},
-            {"Top2", fromCompact ? "4500" : "0"},
-            {"Left2", fromCompact ? "6000" : "0"},
+            // A compact window never shown is saved where its first switch would put it.
+            {"Top2", fromCompact ? "4500" : "1005"},
+            {"Left2", fromCompact ? "6000" : "3000"},
             {"Zenmen", zenmen},
             {"Syukusyo", syukusyo},
         };

@@ -1,0 +1,95 @@
+#include "preferencesstore.h"
+
+#include "filesave.h"
+#include "regularfile.h"
+#include "storelock.h"
+
+#include <cerrno>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr QByteArrayView Section = "Option";
+
+QByteArray HomeDirectory()
+{
+    const QByteArray home = qgetenv("HOME");
+    if (!home.isEmpty())
+        return home;
+    const passwd *entry = ::getpwuid(::getuid());
+    return entry && entry->pw_dir ? QByteArray(entry->pw_dir) : QByteArray();
+}
+
+// Creates the directories up to path that do not exist yet, private to the user as new
+// configuration directories are meant to be.
+void MakeDirectories(const QByteArray &path)
+{
+    for (qsizetype slash = path.indexOf('/', 1); slash != -1; slash = path.indexOf('/', slash + 1))
+        ::mkdir(path.left(slash).constData(), 0700);
+    ::mkdir(path.constData(), 0700);
+}
+
+QByteArray DirectoryOf(const QByteArray &path)
+{
+    return path.left(path.lastIndexOf('/'));
+}
+
+} // namespace
+
+QByteArray PreferencesStore::Path()
+{
+    QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    // A relative XDG_CONFIG_HOME is not valid and is ignored, as the base directory rules say.
+    if (!config.startsWith('/')) {
+        const QByteArray home = HomeDirectory();
+        if (home.isEmpty())
+            return {};
+        config = home + "/.config";
+    }
+    return config + "/Wetra/Wetra.conf";
+}
+
+PreferencesStore PreferencesStore::Read()
+{
+    PreferencesStore store;
+    store.path_ = Path();
+    if (store.path_.isEmpty())
+        return store;
+    struct stat status
+    {
+    };
+    if (::lstat(store.path_.constData(), &status) != 0) {
+        // Nothing there yet: the first run's case. Anything but that is never replaced.
+        store.replaceable_ = errno == ENOENT;
+        return store;
+    }
+    const RegularFileRead read = ReadRegularFile(store.path_, MaxBytes);
+    store.replaceable_ = read.readable && !read.overBound;
+    if (store.replaceable_)
+        store.document_ = IniDocument::FromBytes(read.bytes);
+    return store;
+}
+
+std::optional<QString> PreferencesStore::value(QByteArrayView key) const
+{
+    return document_.value(Section, key);
+}
+
+bool PreferencesStore::Save(const QList<std::pair<QByteArray, QString>> &entries)
+{
+    const QByteArray path = Path();
+    if (path.isEmpty())
+        return false;
+    MakeDirectories(DirectoryOf(path));
+    const StoreLock lock(path);
+    if (lock.state() == StoreLock::State::Blocked)
+        return false;
+    PreferencesStore store = Read();
+    if (!store.replaceable_)
+        return false;
+    for (const auto &[key, value] : entries)
+        store.document_.setValue(Section, key, value);
+    return SaveFileBytes(path, store.document_.toBytes());
+}

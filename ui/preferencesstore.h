@@ -1,0 +1,38 @@
+#pragma once
+
+#include "inidocument.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The per-user file of the window preferences: section "Option" of "Wetra/Wetra.conf" under
+// $XDG_CONFIG_HOME, or under ~/.config when that is not set. The path is taken from the
+// environment as bytes, since a home directory's name need not be UTF-8. Only a regular file is
+// read, never blocking; anything else in its place is left alone, neither read nor replaced.
+class PreferencesStore
+{
+public:
+    // The store's path; empty when there is neither XDG_CONFIG_HOME nor a home directory.
+    static QByteArray Path();
+
+    // The store as it is on disk now; a missing or unreadable one holds no keys.
+    static PreferencesStore Read();
+
+    std::optional<QString> value(QByteArrayView key) const;
+
+    // Reads the store afresh under its lock, sets the given keys and writes it back, keeping
+    // every other line of it. Leaves it alone when it is no regular file, when it is too large
+    // to read whole, or when the lock is held elsewhere or blocked: false then, as when the
+    // save fails. Never waits on the lock for more than about a second.
+    static bool Save(const QList<std::pair<QByteArray, QString>> &entries);
+
+    // Far above any store a person or a program writes; keeps a huge file from filling memory.
+    static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
+
+private:
+    QByteArray path_;
+    IniDocument document_;
+    bool replaceable_ = false;
+};
