@@ -1,4 +1,5 @@
 #include "psychrometrics.h"
+#include "recomputingconstant.h"
 #include "resulttext.h"
 
 #include <array>
@@ -29,15 +30,32 @@ constexpr std::array<Reading, 16> Readings{{{25, 20},
                                             {26, 21.5},
                                             {8, 4}}};
 
-void BM_RelativeHumidity(benchmark::State &state)
+template <double (*Humidity)(double, double, double, double)>
+void MeasureHumidity(benchmark::State &state)
 {
+    for (const Reading &r : Readings)
+        if (Humidity(r.dry, r.wet, 0.000662, 1007) !=
+            RelativeHumidity(r.dry, r.wet, 0.000662, 1007))
+            state.SkipWithError("the two forms of the formula differ");
     std::size_t i = 0;
     for (auto _ : state) {
         const Reading &r = Readings[i++ % Readings.size()];
-        benchmark::DoNotOptimize(RelativeHumidity(r.dry, r.wet, 0.000662, 1007));
+        benchmark::DoNotOptimize(Humidity(r.dry, r.wet, 0.000662, 1007));
     }
 }
+
+void BM_RelativeHumidity(benchmark::State &state)
+{
+    MeasureHumidity<RelativeHumidity>(state);
+}
 BENCHMARK(BM_RelativeHumidity);
+
+// The formula before LOG10(1013.246) was formed once, for the figure before and after.
+void BM_RelativeHumidityRecomputingConstant(benchmark::State &state)
+{
+    MeasureHumidity<RelativeHumidityRecomputingConstant>(state);
+}
+BENCHMARK(BM_RelativeHumidityRecomputingConstant);
 
 // One window's half of a tick without the widgets: four parses, the formula, two texts.
 void BM_ResultText(benchmark::State &state)

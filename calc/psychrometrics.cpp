@@ -20,13 +20,86 @@ double Divide(double numerator, double denominator)
     return Finite(numerator / denominator);
 }
 
-} // namespace
-
-double LOG10(double x)
+// ln x / ln 10. Kept here, inside the file, so that the formulas inline it: the exported LOG10
+// of position-independent code cannot be inlined, as another library could replace it.
+double Log10Of(double x)
 {
     if (!(x > 0.0))
         throw CalcFault(CalcFault::Kind::InvalidArgument);
     return Finite(std::log(x) / std::log(10.0));
+}
+
+// LOG10(1013.246), the fourth summand of every saturation pressure. The same LOG10 forms it,
+// once, so that it keeps its bits and each humidity takes two logarithms instead of four.
+double SteamPointLog()
+{
+    static const double d = Log10Of(1013.246);
+    return d;
+}
+
+// The steps of a saturation pressure, each checked as it is formed: the first fault is thrown.
+SaturationSteps Steps(double t)
+{
+    SaturationSteps s{};
+    s.T = Finite(t + 273.16);
+    s.r = Divide(373.16, s.T);
+    s.a = Finite((s.r - 1.0) * -7.90298);
+    s.b = 5.02808 * Log10Of(s.r);
+    s.q = Finite(std::pow(10.0, -3.49149) * s.r) - 1.0;
+    s.c = (std::pow(10.0, -3) * 8.1328) * s.q;
+    s.d = SteamPointLog();
+    s.s = Finite(((s.a + s.b) + s.c) + s.d);
+    s.powerOfS = Finite(std::pow(10.0, s.s));
+    s.squareTerm = Finite(0.00014 * Finite(std::pow(t, 2)));
+    s.result = Finite(s.powerOfS + s.squareTerm);
+    return s;
+}
+
+// The same steps, the same operations in the same order, with no check on the way. Without the
+// branches after each step, the two saturation pressures of a humidity (a division, a
+// logarithm, a division and a power each, every one waiting on the one before) overlap in the
+// processor rather than running one after the other.
+SaturationSteps UncheckedSteps(double t)
+{
+    SaturationSteps s{};
+    s.T = t + 273.16;
+    s.r = 373.16 / s.T;
+    s.a = (s.r - 1.0) * -7.90298;
+    s.b = 5.02808 * (std::log(s.r) / std::log(10.0));
+    s.q = std::pow(10.0, -3.49149) * s.r - 1.0;
+    s.c = (std::pow(10.0, -3) * 8.1328) * s.q;
+    s.d = SteamPointLog();
+    s.s = ((s.a + s.b) + s.c) + s.d;
+    s.powerOfS = std::pow(10.0, s.s);
+    s.squareTerm = 0.00014 * std::pow(t, 2);
+    s.result = s.powerOfS + s.squareTerm;
+    return s;
+}
+
+// True when Steps would have passed every check: then its figures are those of UncheckedSteps.
+// (A value that a check would have caught stays infinite or not a number in a later step, or
+// is one of these.)
+bool PassesChecks(const SaturationSteps &s)
+{
+    const double all[] = {s.T, s.r, s.a, s.b, s.q, s.s, s.powerOfS, s.squareTerm, s.result};
+    bool finite = s.r > 0.0;
+    for (double v : all)
+        finite &= std::isfinite(v);
+    return finite;
+}
+
+double CheckedHumidity(double dry, double wet, double K, double p)
+{
+    const double Kp = Finite(K * p);
+    const double e = Finite(Steps(wet).result - Finite(Kp * Finite(dry - wet)));
+    return Finite(Divide(e, Steps(dry).result) * 100.0);
+}
+
+} // namespace
+
+double LOG10(double x)
+{
+    return Log10Of(x);
 }
 
 double Round(double x, int n)
@@ -38,29 +111,26 @@ double Round(double x, int n)
 
 SaturationSteps SaturationPressureSteps(double t)
 {
-    SaturationSteps s{};
-    s.T = Finite(t + 273.16);
-    s.r = Divide(373.16, s.T);
-    s.a = Finite((s.r - 1.0) * -7.90298);
-    s.b = 5.02808 * LOG10(s.r);
-    s.q = Finite(std::pow(10.0, -3.49149) * s.r) - 1.0;
-    s.c = (std::pow(10.0, -3) * 8.1328) * s.q;
-    s.d = LOG10(1013.246);
-    s.s = Finite(((s.a + s.b) + s.c) + s.d);
-    s.powerOfS = Finite(std::pow(10.0, s.s));
-    s.squareTerm = Finite(0.00014 * Finite(std::pow(t, 2)));
-    s.result = Finite(s.powerOfS + s.squareTerm);
-    return s;
+    return Steps(t);
 }
 
 double SaturationPressure(double t)
 {
-    return SaturationPressureSteps(t).result;
+    return Steps(t).result;
 }
 
 double RelativeHumidity(double dry, double wet, double K, double p)
 {
-    const double Kp = Finite(K * p);
-    const double e = Finite(SaturationPressure(wet) - Finite(Kp * Finite(dry - wet)));
-    return Finite(Divide(e, SaturationPressure(dry)) * 100.0);
+    const SaturationSteps w = UncheckedSteps(wet);
+    const SaturationSteps d = UncheckedSteps(dry);
+    const double Kp = K * p;
+    const double drop = Kp * (dry - wet);
+    const double e = w.result - drop;
+    const double h = (e / d.result) * 100.0;
+    if (PassesChecks(w) && PassesChecks(d) && std::isfinite(Kp) && std::isfinite(dry - wet) &&
+        std::isfinite(drop) && std::isfinite(e) && d.result != 0.0 && std::isfinite(e / d.result) &&
+        std::isfinite(h))
+        return h;
+    // Something is out of range: the checked steps find which fault it is, in their order.
+    return CheckedHumidity(dry, wet, K, p);
 }

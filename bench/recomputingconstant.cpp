@@ -1,0 +1,57 @@
+#include "recomputingconstant.h"
+
+#include "calcfault.h"
+#include "psychrometrics.h"
+
+#include <cmath>
+
+// The old form's layout too: the checks inlined, the steps and the saturation pressure exported
+// functions that position-independent code calls rather than inlines, each LOG10 a call into
+// calc/. The figure is that of the old form, not of a copy better or worse inlined.
+namespace {
+
+double Finite(double v)
+{
+    if (!std::isfinite(v))
+        throw CalcFault(CalcFault::Kind::Overflow);
+    return v;
+}
+
+double Divide(double numerator, double denominator)
+{
+    if (denominator == 0.0)
+        throw CalcFault(CalcFault::Kind::DivisionByZero);
+    return Finite(numerator / denominator);
+}
+
+} // namespace
+
+SaturationSteps SaturationStepsRecomputingConstant(double t)
+{
+    SaturationSteps s{};
+    s.T = Finite(t + 273.16);
+    s.r = Divide(373.16, s.T);
+    s.a = Finite((s.r - 1.0) * -7.90298);
+    s.b = 5.02808 * LOG10(s.r);
+    s.q = Finite(std::pow(10.0, -3.49149) * s.r) - 1.0;
+    s.c = (std::pow(10.0, -3) * 8.1328) * s.q;
+    s.d = LOG10(1013.246);
+    s.s = Finite(((s.a + s.b) + s.c) + s.d);
+    s.powerOfS = Finite(std::pow(10.0, s.s));
+    s.squareTerm = Finite(0.00014 * Finite(std::pow(t, 2)));
+    s.result = Finite(s.powerOfS + s.squareTerm);
+    return s;
+}
+
+double SaturationPressureRecomputingConstant(double t)
+{
+    return SaturationStepsRecomputingConstant(t).result;
+}
+
+double RelativeHumidityRecomputingConstant(double dry, double wet, double K, double p)
+{
+    const double Kp = Finite(K * p);
+    const double e =
+        Finite(SaturationPressureRecomputingConstant(wet) - Finite(Kp * Finite(dry - wet)));
+    return Finite(Divide(e, SaturationPressureRecomputingConstant(dry)) * 100.0);
+}
