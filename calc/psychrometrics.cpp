@@ -55,25 +55,41 @@ SaturationSteps Steps(double t)
     return s;
 }
 
-// The same steps, the same operations in the same order, with no check on the way. Without the
-// branches after each step, the two saturation pressures of a humidity (a division, a
-// logarithm, a division and a power each, every one waiting on the one before) overlap in the
-// processor rather than running one after the other.
-SaturationSteps UncheckedSteps(double t)
+// The same steps, the same operations in the same order, with no check on the way, for the
+// two temperatures of a humidity side by side. Each saturation pressure is a chain of a
+// division, a logarithm, a division and a power, each step waiting on the one before; formed a
+// step at a time for both, the two chains overlap in the processor.
+void UncheckedSteps(double wet, double dry, SaturationSteps &w, SaturationSteps &d)
 {
-    SaturationSteps s{};
-    s.T = t + 273.16;
-    s.r = 373.16 / s.T;
-    s.a = (s.r - 1.0) * -7.90298;
-    s.b = 5.02808 * (std::log(s.r) / std::log(10.0));
-    s.q = std::pow(10.0, -3.49149) * s.r - 1.0;
-    s.c = (std::pow(10.0, -3) * 8.1328) * s.q;
-    s.d = SteamPointLog();
-    s.s = ((s.a + s.b) + s.c) + s.d;
-    s.powerOfS = std::pow(10.0, s.s);
-    s.squareTerm = 0.00014 * std::pow(t, 2);
-    s.result = s.powerOfS + s.squareTerm;
-    return s;
+    const auto begin = [](SaturationSteps &s, double t) {
+        s.T = t + 273.16;
+        s.r = 373.16 / s.T;
+        s.a = (s.r - 1.0) * -7.90298;
+    };
+    const auto logarithm = [](SaturationSteps &s) {
+        s.b = 5.02808 * (std::log(s.r) / std::log(10.0));
+    };
+    const auto sum = [](SaturationSteps &s) {
+        s.q = std::pow(10.0, -3.49149) * s.r - 1.0;
+        s.c = (std::pow(10.0, -3) * 8.1328) * s.q;
+        s.d = SteamPointLog();
+        s.s = ((s.a + s.b) + s.c) + s.d;
+    };
+    const auto power = [](SaturationSteps &s) { s.powerOfS = std::pow(10.0, s.s); };
+    const auto end = [](SaturationSteps &s, double t) {
+        s.squareTerm = 0.00014 * std::pow(t, 2);
+        s.result = s.powerOfS + s.squareTerm;
+    };
+    begin(w, wet);
+    begin(d, dry);
+    logarithm(w);
+    logarithm(d);
+    sum(w);
+    sum(d);
+    power(w);
+    power(d);
+    end(w, wet);
+    end(d, dry);
 }
 
 // True when Steps would have passed every check: then its figures are those of UncheckedSteps.
@@ -121,8 +137,8 @@ double SaturationPressure(double t)
 
 double RelativeHumidity(double dry, double wet, double K, double p)
 {
-    const SaturationSteps w = UncheckedSteps(wet);
-    const SaturationSteps d = UncheckedSteps(dry);
+    SaturationSteps w, d;
+    UncheckedSteps(wet, dry, w, d);
     const double Kp = K * p;
     const double drop = Kp * (dry - wet);
     const double e = w.result - drop;

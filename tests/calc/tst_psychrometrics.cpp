@@ -113,6 +113,50 @@ private Q_SLOTS:
         QCOMPARE(TextFromNumber(RelativeHumidity(dry, wet, K, p)), text);
     }
 
+    // The humidity forms its two saturation pressures without a check between the steps and
+    // looks back only at the end; each fault must still come out, as the one its first failing
+    // step signals.
+    void humidityFaults_data()
+    {
+        QTest::addColumn<double>("dry");
+        QTest::addColumn<double>("wet");
+        QTest::addColumn<double>("K");
+        QTest::addColumn<CalcFault::Kind>("kind");
+        using K = CalcFault::Kind;
+        QTest::newRow("wet bulb at absolute zero")
+            << 25.0 << -273.16 << 0.000662 << K::DivisionByZero;
+        QTest::newRow("dry bulb at absolute zero")
+            << -273.16 << 20.0 << 0.000662 << K::DivisionByZero;
+        QTest::newRow("wet bulb below absolute zero")
+            << 25.0 << -300.0 << 0.000662 << K::InvalidArgument;
+        QTest::newRow("dry bulb below absolute zero")
+            << -300.0 << 20.0 << 0.000662 << K::InvalidArgument;
+        QTest::newRow("wet bulb whose square overflows")
+            << 25.0 << 1e155 << 0.000662 << K::Overflow;
+        QTest::newRow("dry bulb whose square overflows")
+            << 1e155 << 20.0 << 0.000662 << K::Overflow;
+        QTest::newRow("drop beyond the double range") << 25.0 << 20.0 << 1e305 << K::Overflow;
+        QTest::newRow("first fault wins: K p before the wet bulb")
+            << 25.0 << -300.0 << 1e306 << K::Overflow;
+        QTest::newRow("first fault wins: the wet bulb before the drop")
+            << 25.0 << -300.0 << 1e305 << K::InvalidArgument;
+        QTest::newRow("first fault wins: the drop before the dry bulb")
+            << -300.0 << 20.0 << 1e305 << K::Overflow;
+    }
+    void humidityFaults()
+    {
+        QFETCH(double, dry);
+        QFETCH(double, wet);
+        QFETCH(double, K);
+        QFETCH(CalcFault::Kind, kind);
+        try {
+            RelativeHumidity(dry, wet, K, 1007.0);
+            QFAIL("no fault signalled");
+        } catch (const CalcFault &fault) {
+            QCOMPARE(fault.kind(), kind);
+        }
+    }
+
     void equalTemperaturesGiveExactlyHundred()
     {
         QCOMPARE(RelativeHumidity(-10.0, -10.0, 0.000662, 1007.0), 100.0);
