@@ -1,5 +1,6 @@
 #include "controls.h"
 #include "diskfull.h"
+#include "filekinds.h"
 #include "frmshitsudo.h"
 #include "frmshitsudo2.h"
 #include "fulldevice.h"
@@ -11,13 +12,80 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
+#include <climits>
+#include <ctime>
+#include <dirent.h>
 #include <optional>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utime.h>
+
+namespace {
+
+// Sets an environment variable (unsets it for an empty value) and restores it at the end.
+class EnvironmentVariable
+{
+public:
+    EnvironmentVariable(const char *name, const QByteArray &value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
+    {
+        Set(value.isEmpty() ? std::nullopt : std::optional<QByteArray>(value));
+    }
+    ~EnvironmentVariable() { Set(had_ ? std::optional<QByteArray>(old_) : std::nullopt); }
+
+private:
+    void Set(const std::optional<QByteArray> &value) const
+    {
+        if (value)
+            qputenv(name_, *value);
+        else
+            qunsetenv(name_);
+    }
+    const char *name_;
+    bool had_;
+    QByteArray old_;
+};
+
+QByteArray HostName()
+{
+    char name[HOST_NAME_MAX + 1] = {};
+    ::gethostname(name, sizeof name - 1);
+    return name;
+}
+
+// The id of a process that has just ended.
+qint64 GonePid()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// The names in a directory, as bytes.
+QList<QByteArray> EntriesOf(const QByteArray &path)
+{
+    QList<QByteArray> names;
+    if (DIR *directory = ::opendir(path.constData())) {
+        while (const dirent *entry = ::readdir(directory)) {
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != "..")
+                names.append(name);
+        }
+        ::closedir(directory);
+    }
+    return names;
+}
+
+} // namespace
 
 // A damaged or unwritable preferences store: the program still starts in main mode at a place
 // on the screen, keeps ticking, and every exit still ends the process without a message.
@@ -95,6 +163,30 @@ private:
         QCOMPARE(run_.ended(), 1);
         if (kind == "dev-full")
             QVERIFY2(IsCharacterDevice(fullDevice_), "the save replaced the device");
+        run_.stop();
+    }
+
+    // A store that places the main window at 200,100 and turns always-on-top on; an exit
+    // after a move to 120,80 rewrites its first two lines.
+    static QByteArray SampleStore()
+    {
+        return "[Option]\nTop=1500\nLeft=3000\nTop2=4500\nLeft2=6000\nZenmen=True\n";
+    }
+    static bool HoldsTheMove(const QByteArray &content)
+    {
+        return content.startsWith("[Option]\nTop=1200\nLeft=1800\n");
+    }
+
+    // Started from SampleStore(), moved, ended with the exit button.
+    void startMoveAndExit()
+    {
+        run_.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&run_.main()));
+        QCOMPARE(run_.main().pos(), QPoint(200, 100));
+        QCOMPARE(run_.forms().module1().zenmen, QStringLiteral("True"));
+        run_.main().move(120, 80);
+        run_.main().Command2_Click();
+        QCOMPARE(run_.ended(), 1);
         run_.stop();
     }
 
@@ -197,6 +289,155 @@ private Q_SLOTS:
         verifyRunning();
         QCOMPARE(run_.mainClientArea(), TwipsPoint(435, 1005));
         QCOMPARE(run_.forms().module1().zenmen, QString());
+    }
+    // Something that is no regular file in the store's place: start-up neither blocks on it nor
+    // reads it, and the exit leaves it as it was and writes nothing into it.
+    void storeNotARegularFile_data()
+    {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<bool>("link");
+        QTest::newRow("FIFO") << QByteArray("fifo") << false;
+        QTest::newRow("link to a FIFO") << QByteArray("fifo") << true;
+        QTest::newRow("socket") << QByteArray("socket") << false;
+        QTest::newRow("link to /dev/zero") << QByteArray("zero") << true;
+        QTest::newRow("link to /dev/null") << QByteArray("null") << true;
+        QTest::newRow("link that leads nowhere") << QByteArray("missing") << true;
+    }
+    void storeNotARegularFile()
+    {
+        QFETCH(QByteArray, kind);
+        QFETCH(bool, link);
+        QVERIFY(QDir().mkpath(storeDir_));
+        const QByteArray path = QFile::encodeName(storeFile_);
+        MakeFileKind(path, kind, link);
+        const mode_t type = FileType(path);
+        // A reader at the FIFO's other end would receive whatever the exit wrote into it.
+        const QByteArray fifo = link ? path + ".target" : path;
+        const int reader = kind == "fifo" ? ::open(fifo.constData(), O_RDONLY | O_NONBLOCK) : -1;
+
+        run_.start();
+        verifyRunning();
+        QCOMPARE(run_.mainClientArea(), TwipsPoint(435, 1005));
+        Find<QAction>(run_.main(), "mnusyuuryo")->trigger();
+        QCOMPARE(run_.ended(), 1);
+        QCOMPARE(FileType(path), type);
+        if (reader >= 0) {
+            char byte = 0;
+            QVERIFY2(::read(reader, &byte, 1) <= 0, "the exit wrote into the FIFO");
+            ::close(reader);
+        }
+        if (kind == "missing")
+            QCOMPARE(FileType(path + ".target"), mode_t(0));
+    }
+
+    // A configuration directory whose name is not UTF-8 (設定 in Shift-JIS), through either
+    // variable: the store is read and saved there, and nothing appears beside it.
+    void storeInADirectoryNamedInShiftJis_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::newRow("XDG_CONFIG_HOME") << QByteArray("XDG_CONFIG_HOME");
+        QTest::newRow("HOME") << QByteArray("HOME");
+    }
+    void storeInADirectoryNamedInShiftJis()
+    {
+        QFETCH(QByteArray, variable);
+        const QByteArray parent = QFile::encodeName(QFileInfo(storeDir_).path()) + "/sjis";
+        const QByteArray base = parent + '/' + ShiftJisDirectory;
+        const QByteArray config = variable == "HOME" ? base + "/.config" : base;
+        const EnvironmentVariable home("HOME", variable == "HOME" ? base : qgetenv("HOME"));
+        const EnvironmentVariable xdg("XDG_CONFIG_HOME", variable == "HOME" ? QByteArray() : base);
+        QCOMPARE(::mkdir(parent.constData(), 0700), 0);
+        QCOMPARE(::mkdir(base.constData(), 0700), 0);
+        QVERIFY(::mkdir(config.constData(), 0700) == 0 || variable != "HOME");
+        QCOMPARE(::mkdir((config + "/Wetra").constData(), 0700), 0);
+        MakeFileKind(config + "/Wetra/Wetra.conf", "regular", false, SampleStore());
+
+        startMoveAndExit();
+        QVERIFY2(HoldsTheMove(ContentOf(config + "/Wetra/Wetra.conf")),
+                 ContentOf(config + "/Wetra/Wetra.conf").constData());
+        QCOMPARE(EntriesOf(parent), QList<QByteArray>{ShiftJisDirectory});
+        RemoveTree(parent);
+    }
+
+    // Run as root (with sudo, say), a save of a store that belongs to the user leaves it theirs.
+    void rootSaveKeepsTheOwner()
+    {
+        if (!Unprivileged::RunningAsRoot())
+            QSKIP("only root can save a file that belongs to someone else");
+        writeStoreFile(SampleStore());
+        const QByteArray path = QFile::encodeName(storeFile_);
+        QCOMPARE(::chown(path.constData(), Unprivileged::Uid, Unprivileged::Gid), 0);
+        QCOMPARE(::chmod(path.constData(), 0640), 0);
+
+        startMoveAndExit();
+        struct stat status
+        {
+        };
+        QCOMPARE(::stat(path.constData(), &status), 0);
+        QCOMPARE(status.st_uid, Unprivileged::Uid);
+        QCOMPARE(status.st_gid, Unprivileged::Gid);
+        QCOMPARE(status.st_mode & 07777, mode_t(0640));
+        QVERIFY(HoldsTheMove(ContentOf(path)));
+    }
+
+    // What stands as "Wetra.conf.lock" at exit: a lock that no one holds any more is cleared
+    // and the store saved; one that is held, or that is no lock, costs that exit its save but
+    // never holds it up for long.
+    void lockAtExit_data()
+    {
+        QTest::addColumn<QByteArray>("lock");
+        QTest::addColumn<bool>("saved");
+        const QByteArray host = HostName();
+        QTest::newRow("a process that is gone, this host")
+            << QByteArray::number(GonePid()) + "\nWetra\n" + host + '\n'
+            << true;
+        QTest::newRow("another host") << QByteArray("1\nWetra\nsomewhere-else\n") << true;
+        QTest::newRow("an old lock that names no process") << QByteArray("garbage") << true;
+        QTest::newRow("a running process, this host")
+            << QByteArray::number(::getpid()) + "\nWetra\n" + host + '\n'
+            << false;
+        QTest::newRow("a directory") << QByteArray() << false;
+    }
+    void lockAtExit()
+    {
+        QFETCH(QByteArray, lock);
+        QFETCH(bool, saved);
+        writeStoreFile(SampleStore());
+        const QByteArray lockPath = QFile::encodeName(storeFile_) + ".lock";
+        if (lock.isEmpty()) {
+            QCOMPARE(::mkdir(lockPath.constData(), 0700), 0);
+        } else {
+            MakeFileKind(lockPath, "regular", false, lock);
+            const utimbuf anHourAgo{std::time(nullptr) - 3600, std::time(nullptr) - 3600};
+            QCOMPARE(::utime(lockPath.constData(), &anHourAgo), 0);
+        }
+        const mode_t type = FileType(lockPath);
+
+        QElapsedTimer exit;
+        exit.start();
+        startMoveAndExit();
+        // Generous: the wait is about a second, where the settings library waited 30 s or more.
+        QVERIFY2(exit.elapsed() < 10000, qPrintable(QString::number(exit.elapsed())));
+        QCOMPARE(HoldsTheMove(ContentOf(QFile::encodeName(storeFile_))), saved);
+        QCOMPARE(FileType(lockPath), saved ? mode_t(0) : type);
+        ::rmdir(lockPath.constData());
+    }
+
+    // A store directory without write permission, with a store that is writable: the store is
+    // saved in place, as "wetra.dat" is. Permission bits stop only an unprivileged user.
+    void readOnlyDirectoryWritableStore()
+    {
+        writeStoreFile(SampleStore());
+        QVERIFY(QFile::setPermissions(storeFile_, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(storeDir_, QFile::ReadOwner | QFile::ExeOwner));
+        Unprivileged::HandOver(QFileInfo(storeDir_).path());
+        const bool ran = Unprivileged::Run([this] {
+            startMoveAndExit();
+            QVERIFY(HoldsTheMove(ContentOf(QFile::encodeName(storeFile_))));
+        });
+        QFile::setPermissions(storeDir_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (ran)
+            QVERIFY(HoldsTheMove(ContentOf(QFile::encodeName(storeFile_))));
     }
 };
 
