@@ -59,6 +59,10 @@ void CsvConverter::feed(const char *data, std::size_t size)
 void CsvConverter::finish()
 {
     process(true);
+    if (skipping_) {
+        emptyColumns();
+        skipping_ = false;
+    }
     buffer_.clear();
     start_ = 0;
 }
@@ -83,14 +87,20 @@ void CsvConverter::process(bool atEnd)
         const char *const begin = data + start_;
         const char *const end = data + buffer_.size();
         if (skipping_) {
-            passThrough(begin, end);
-            if (skipping_ && !atEnd)
+            passThrough(begin, end, atEnd);
+            if (skipping_)
                 return;
             continue;
         }
         bool unclosed = false;
         const char *const lf = FindRecordEnd(begin, end, delimiter_, atEnd, unclosed);
-        if (lf) {
+        // Too long to keep whatever the pieces it came in, so that the output never depends on
+        // them.
+        if (std::size_t((lf ? lf : end) - begin) > MaxRecordBytes) {
+            recordLine_ = line_;
+            skipping_ = true;
+            badRow("a line longer than 1 MiB");
+        } else if (lf) {
             const char *contentEnd = lf > begin && lf[-1] == '\r' ? lf - 1 : lf;
             record({begin, std::size_t(contentEnd - begin)},
                    {contentEnd, std::size_t(lf + 1 - contentEnd)}, false);
@@ -98,10 +108,6 @@ void CsvConverter::process(bool atEnd)
         } else if (atEnd) {
             record({begin, std::size_t(end - begin)}, {}, unclosed);
             start_ = buffer_.size();
-        } else if (std::size_t(end - begin) > MaxRecordBytes) {
-            recordLine_ = line_;
-            skipping_ = true;
-            badRow("a line longer than 1 MiB");
         } else {
             return;
         }
@@ -110,11 +116,18 @@ void CsvConverter::process(bool atEnd)
 
 // A record too long to keep: its bytes go out as they come until the line end after them,
 // where the empty result columns are added. A CR at the end of a piece waits for the next.
-void CsvConverter::passThrough(const char *begin, const char *end)
+void CsvConverter::passThrough(const char *begin, const char *end, bool atEnd)
 {
     const auto lf = static_cast<const char *>(std::memchr(begin, '\n', std::size_t(end - begin)));
     const char *stop = lf ? lf : end;
     const char *contentEnd = stop > begin && stop[-1] == '\r' ? stop - 1 : stop;
+    if (!lf && atEnd) {
+        out_.append(begin, end);
+        emptyColumns();
+        skipping_ = false;
+        start_ = buffer_.size();
+        return;
+    }
     if (!lf && contentEnd == stop) {
         out_.append(begin, end);
         line_ += CountLineFeeds({begin, std::size_t(end - begin)});

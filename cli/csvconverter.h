@@ -49,7 +49,7 @@ private:
     bool readFields(std::string_view content, std::string_view &dry, std::string_view &wet);
     void compute(double dry, double wet);
     void emptyColumns();
-    void passThrough(const char *begin, const char *end);
+    void passThrough(const char *begin, const char *end, bool atEnd);
     void badRow(const std::string &why);
 
     Calculation calculation_;

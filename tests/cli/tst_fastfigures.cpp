@@ -1,0 +1,341 @@
+#include "calcfault.h"
+#include "csvconverter.h"
+#include "fastfigures.h"
+#include "numbertext.h"
+#include "psychrometrics.h"
+#include "quantities.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+// The fast conversions of a file row against the window's own: NumberFromText, TextFromNumber
+// and Round, on millions of random and edge values; the dew point's precision; and a converter
+// fed in pieces of any size giving what it gives for the whole input.
+namespace {
+
+constexpr int Samples = 2'000'000;
+
+struct Parsed
+{
+    bool number = false, fault = false;
+    double value = 0;
+};
+
+Parsed Window(const QString &text)
+{
+    Parsed p;
+    try {
+        p.number = StartsWithNumber(text);
+        p.value = NumberFromText(text);
+    } catch (const CalcFault &) {
+        p = {false, true, 0};
+    }
+    return p;
+}
+
+Parsed Fast(const QByteArray &bytes)
+{
+    Parsed p;
+    try {
+        p.number =
+            ReadField({bytes.constData(), std::size_t(bytes.size())}, p.value) == FieldKind::Number;
+    } catch (const CalcFault &) {
+        p = {false, true, 0};
+    }
+    return p;
+}
+
+// What the window shows for h, or "fault".
+std::string WindowHumidity(double h)
+{
+    try {
+        return TextFromNumber(Round(NumberFromText(TextFromNumber(h)), 1)).toStdString();
+    } catch (const CalcFault &) {
+        return "fault";
+    }
+}
+
+std::string FastHumidity(double h)
+{
+    std::string out;
+    try {
+        AppendHumidityText(out, h);
+    } catch (const CalcFault &) {
+        return "fault";
+    }
+    return out;
+}
+
+std::string WindowRounded(double x)
+{
+    try {
+        return TextFromNumber(Round(x, 1)).toStdString();
+    } catch (const CalcFault &) {
+        return "fault";
+    }
+}
+
+std::string FastRounded(double x)
+{
+    std::string out;
+    try {
+        AppendRoundedText(out, x);
+    } catch (const CalcFault &) {
+        return "fault";
+    }
+    return out;
+}
+
+// Values where the rounding is closest to a tie: each tenth plus 0.05, and its neighbours.
+QList<double> NearTies(QRandomGenerator &random, int count)
+{
+    QList<double> values;
+    for (int i = 0; i < count; ++i) {
+        const double tie = (random.bounded(30000) - 10000) / 10.0 + 0.05;
+        double v = tie;
+        const int steps = random.bounded(40) - 20;
+        for (int s = 0; s < std::abs(steps); ++s)
+            v = std::nextafter(v, steps < 0 ? -INFINITY : INFINITY);
+        values.append(v);
+    }
+    return values;
+}
+
+double AnyDouble(QRandomGenerator &random)
+{
+    double v;
+    do {
+        v = std::bit_cast<double>(random.generate64());
+    } while (!std::isfinite(v));
+    return v;
+}
+
+QByteArray FieldText(QRandomGenerator &random)
+{
+    const double v = (random.bounded(2000000) - 1000000) / std::pow(10.0, random.bounded(8));
+    QByteArray text;
+    switch (random.bounded(8)) {
+    case 0:
+        text = QByteArray::number(v, 'g', 17);
+        break;
+    case 1:
+        text = QByteArray::number(AnyDouble(random), 'g', random.bounded(1, 18));
+        break;
+    case 2:
+        text = QByteArray::number(v, 'f', random.bounded(0, 20));
+        break;
+    case 3:
+        text = QByteArray::number(v, 'e', random.bounded(0, 10)).toUpper();
+        break;
+    default:
+        text = QByteArray::number(v, 'f', random.bounded(0, 3));
+        break;
+    }
+    // Now and then what a hand-kept log holds: a sign, blanks, a unit, a stray character.
+    static const char *const Extras[] = {"+", " ", "-", ".", "e", "℃", "x", "1", "0", "\t"};
+    const int extras = random.bounded(4) == 0 ? random.bounded(1, 3) : 0;
+    for (int i = 0; i < extras; ++i)
+        text.insert(random.bounded(text.size() + 1), Extras[random.bounded(10)]);
+    return text;
+}
+
+QString Convert(const QByteArray &input, std::size_t piece, QString *messages)
+{
+    CalcOptions options;
+    options.dryColumn.number = 2;
+    options.wetColumn.number = 3;
+    Calculation calculation{1007, 0.000662, false};
+    QString reported;
+    CsvConverter converter(calculation, options, "in.csv", [&](const std::string &m) {
+        reported += QString::fromStdString(m) + u'\n';
+    });
+    std::string out;
+    for (qsizetype at = 0; at < input.size(); at += qsizetype(piece)) {
+        converter.feed(input.constData() + at,
+                       std::min<std::size_t>(piece, std::size_t(input.size() - at)));
+        out += converter.output();
+        converter.output().clear();
+    }
+    converter.finish();
+    out += converter.output();
+    *messages = reported;
+    return QString::fromStdString(out);
+}
+
+} // namespace
+
+class TestFastFigures : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fieldsReadAsTheWindowReads_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        for (const char *field : {"25",
+                                  "-5",
+                                  "-0",
+                                  "0",
+                                  ".5",
+                                  "5.",
+                                  "-.5",
+                                  "+7",
+                                  "1e2",
+                                  "1E-1",
+                                  "25.5℃",
+                                  " 2 5",
+                                  "1,5",
+                                  "abc",
+                                  "-",
+                                  ".",
+                                  "",
+                                  "e5",
+                                  "999999999999999",
+                                  "9999999999999999",
+                                  "0.000000000000001",
+                                  "1e999",
+                                  "-2e400",
+                                  "1e-999",
+                                  "２５．５",
+                                  "－３",
+                                  "12345678901234567890.5"})
+            QTest::newRow(field) << QByteArray(field);
+        QTest::newRow("CP932 full-width digits") << QByteArray("\x82\x51\x82\x54");
+    }
+    void fieldsReadAsTheWindowReads()
+    {
+        QFETCH(QByteArray, field);
+        const Parsed window = Window(DecodeField(field)), fast = Fast(field);
+        if (field.isEmpty())
+            return;
+        QCOMPARE(fast.fault, window.fault);
+        if (fast.fault)
+            return;
+        QCOMPARE(fast.number, window.number);
+        if (fast.number)
+            QCOMPARE(std::bit_cast<quint64>(fast.value), std::bit_cast<quint64>(window.value));
+    }
+
+    void randomFieldsReadAsTheWindowReads()
+    {
+        QRandomGenerator random(13);
+        for (int i = 0; i < Samples; ++i) {
+            const QByteArray field = FieldText(random);
+            const Parsed window = Window(QString::fromUtf8(field)), fast = Fast(field);
+            const bool same =
+                fast.fault == window.fault && fast.number == window.number &&
+                (!fast.number || fast.fault ||
+                 std::bit_cast<quint64>(fast.value) == std::bit_cast<quint64>(window.value));
+            if (!same)
+                QFAIL(qPrintable("differs for \"" + QString::fromUtf8(field) + "\" (" +
+                                 field.toHex() + ")"));
+        }
+    }
+
+    void humidityTextIsTheWindows_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("ordinary humidities") << "ordinary";
+        QTest::newRow("near the ties of the rounding") << "ties";
+        QTest::newRow("any finite double") << "any";
+    }
+    void humidityTextIsTheWindows()
+    {
+        QFETCH(QString, kind);
+        QRandomGenerator random(kind.size());
+        QList<double> values;
+        if (kind == "ties") {
+            values = NearTies(random, Samples);
+        } else {
+            for (int i = 0; i < Samples; ++i)
+                values.append(kind == "any" ? AnyDouble(random)
+                                            : random.generateDouble() * 1400 - 200);
+        }
+        values += {0.0,
+                   -0.0,
+                   100,
+                   63.25,
+                   -0.05,
+                   99.95,
+                   999.95,
+                   1e15,
+                   -1e15,
+                   1e300,
+                   std::numeric_limits<double>::max(),
+                   -std::numeric_limits<double>::max(),
+                   std::numeric_limits<double>::denorm_min()};
+        for (double h : values) {
+            if (FastHumidity(h) != WindowHumidity(h))
+                QFAIL(qPrintable(QString::number(h, 'g', 17) + ": " +
+                                 QString::fromStdString(FastHumidity(h)) + " against " +
+                                 QString::fromStdString(WindowHumidity(h))));
+            if (FastRounded(h) != WindowRounded(h))
+                QFAIL(qPrintable(QString::number(h, 'g', 17) +
+                                 " rounded: " + QString::fromStdString(FastRounded(h)) +
+                                 " against " + QString::fromStdString(WindowRounded(h))));
+        }
+    }
+
+    // Within 0.001 degrees: the saturation pressure crosses e between dp - 0.001 and dp + 0.001.
+    void dewPointIsPrecise()
+    {
+        for (double e = 0.5; e < 800; e *= 1.01) {
+            const std::optional<double> dp = DewPoint(e);
+            QVERIFY(dp);
+            QVERIFY2(SaturationPressure(*dp - 0.001) < e && e < SaturationPressure(*dp + 0.001),
+                     qPrintable(QString::number(e)));
+        }
+        QVERIFY(!DewPoint(0));
+        QVERIFY(!DewPoint(-3));
+        QVERIFY(std::abs(*DewPoint(SaturationPressure(20)) - 20) < 1e-9);
+    }
+
+    void piecesGiveTheWholeConversion()
+    {
+        const QByteArray input = "place,dry,wet\r\n\"a, b\",25,20\r\n\"two\nlines\",30,25\n"
+                                 "x,abc,3\n,,\n\"\"\"q\"\"\",10,8\n\"open,1,2";
+        QString wholeMessages;
+        const QString whole = Convert(input, std::size_t(input.size()), &wholeMessages);
+        QCOMPARE(whole, QString("place,dry,wet,relative_humidity\r\n\"a, b\",25,20,63.3\r\n"
+                                "\"two\nlines\",30,25,66.8\n"
+                                "x,abc,3,\n,,,\n\"\"\"q\"\"\",10,8,76.5\n\"open,1,2,"));
+        QCOMPARE(wholeMessages,
+                 QString("in.csv:5: the dry-bulb field \"abc\" does not start with a number\n"
+                         "in.csv:8: a quoted field is not closed\n"));
+        for (std::size_t piece = 1; piece < 9; ++piece) {
+            QString messages;
+            QCOMPARE(Convert(input, piece, &messages), whole);
+            QCOMPARE(messages, wholeMessages);
+        }
+    }
+
+    // A line too long to keep comes back whole with an empty result; the next lines convert.
+    void overlongLinePassesThrough()
+    {
+        const QByteArray longLine(CsvConverter::MaxRecordBytes + 12345, 'x');
+        const QByteArray input = "x,25,20\n" + longLine + "\r\nx,30,25\n";
+        for (std::size_t piece : {std::size_t(1000), std::size_t(65536), std::size_t(1) << 22}) {
+            QString messages;
+            const QString out = Convert(input, piece, &messages);
+            QCOMPARE(out, QString("x,25,20,63.3\n" + longLine + ",\r\nx,30,25,66.8\n"));
+            QCOMPARE(messages, QString("in.csv:2: a line longer than 1 MiB\n"));
+            QCOMPARE(Convert("x,25,20\n" + longLine + '\r', piece, &messages),
+                     QString("x,25,20,63.3\n" + longLine + "\r,"));
+            QCOMPARE(Convert("x,25,20\n" + longLine, piece, &messages),
+                     QString("x,25,20,63.3\n" + longLine + ","));
+        }
+    }
+
+private:
+    static QString DecodeField(const QByteArray &field)
+    {
+        return field.startsWith("\x82") ? QStringLiteral("２５") : QString::fromUtf8(field);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestFastFigures)
+#include "tst_fastfigures.moc"
