@@ -1,0 +1,79 @@
+#include "csvconverter.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+// Any bytes through the CSV and tab-separated converter, fed in pieces: nothing may crash, and
+// every input line comes back as it came, its line end kept, with only result columns added.
+// The first byte picks the columns and --all, the second the size of the pieces.
+namespace {
+
+std::vector<std::string_view> Lines(std::string_view bytes)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t lf; (lf = bytes.find('\n', start)) != std::string_view::npos; start = lf + 1)
+        lines.push_back(bytes.substr(start, lf + 1 - start));
+    lines.push_back(bytes.substr(start));
+    return lines;
+}
+
+[[noreturn]] void Fail(const char *what, std::size_t line, std::string_view in,
+                       std::string_view out)
+{
+    std::fprintf(stderr, "line %zu: %s\nin:  [%.*s]\nout: [%.*s]\n", line, what, int(in.size()),
+                 in.data(), int(out.size()), out.data());
+    std::abort();
+}
+
+void Check(std::string_view input, std::string_view output)
+{
+    const std::vector<std::string_view> in = Lines(input), out = Lines(output);
+    if (in.size() != out.size())
+        Fail("the number of lines differs", 0, input, output);
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        std::string_view content = in[i], end;
+        if (content.ends_with("\r\n"))
+            end = "\r\n";
+        else if (content.ends_with('\n'))
+            end = "\n";
+        content.remove_suffix(end.size());
+        const std::string_view o = out[i];
+        if (!o.starts_with(content) || !o.ends_with(end) || o.size() < content.size() + end.size())
+            Fail("the line does not come back as it came", i + 1, in[i], o);
+        const std::string_view added =
+            o.substr(content.size(), o.size() - content.size() - end.size());
+        if (added.find_first_of("\r\n") != std::string_view::npos)
+            Fail("a line end among the added columns", i + 1, in[i], o);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size < 2)
+        return 0;
+    CalcOptions options;
+    options.all = data[0] & 1;
+    options.dryColumn.number = 1 + (data[0] >> 1) % 3;
+    options.wetColumn.number = 1 + (data[0] >> 3) % 3;
+    const std::size_t piece = 1 + data[1];
+    const std::string_view input(reinterpret_cast<const char *>(data + 2), size - 2);
+
+    CsvConverter converter(Calculation{1007, 0.000662, false}, options, "fuzz",
+                           [](const std::string &) {});
+    std::string output;
+    for (std::size_t at = 0; at < input.size(); at += piece) {
+        converter.feed(input.data() + at, std::min(piece, input.size() - at));
+        output += converter.output();
+        converter.output().clear();
+    }
+    converter.finish();
+    output += converter.output();
+    Check(input, output);
+    return 0;
+}
