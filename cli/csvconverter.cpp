@@ -206,19 +206,25 @@ bool CsvConverter::readFields(std::string_view content, std::string_view &dry,
 {
     bool haveDry = false, haveWet = false;
     const int last = std::max(dryIndex_, wetIndex_);
+    // Views into the record serve as they are; an unquoted value is kept before the next
+    // quoted field overwrites it.
+    auto keep = [&](std::string_view value, std::string &store) -> std::string_view {
+        if (value.data() != scratch_.data())
+            return value;
+        store.assign(value);
+        return store;
+    };
     ForEachField(content, delimiter_, scratch_, [&](int index, std::string_view value) {
         if (index == dryIndex_) {
-            dryStore_.assign(value);
+            dry = keep(value, dryStore_);
             haveDry = true;
         }
         if (index == wetIndex_) {
-            wetStore_.assign(value);
+            wet = keep(value, wetStore_);
             haveWet = true;
         }
         return index < last;
     });
-    dry = dryStore_;
-    wet = wetStore_;
     return haveDry && haveWet;
 }
 

@@ -51,40 +51,26 @@ const char *FindRecordEnd(const char *begin, const char *end, char delimiter, bo
     return nullptr;
 }
 
-void ForEachField(std::string_view content, char delimiter, std::string &scratch,
-                  const std::function<bool(int, std::string_view)> &visit)
+std::size_t UnquoteField(std::string_view content, std::size_t pos, char delimiter,
+                         std::string &scratch)
 {
-    std::size_t pos = 0;
-    for (int index = 0;; ++index) {
-        if (pos < content.size() && content[pos] == '"') {
-            scratch.clear();
-            std::size_t p = pos + 1;
-            while (p < content.size()) {
-                if (content[p] != '"') {
-                    scratch += content[p++];
-                } else if (p + 1 < content.size() && content[p + 1] == '"') {
-                    scratch += '"';
-                    p += 2;
-                } else {
-                    ++p;
-                    break;
-                }
-            }
-            const std::size_t next = content.find(delimiter, p);
-            scratch.append(content.substr(p, next == std::string_view::npos ? std::string_view::npos
-                                                                            : next - p));
-            if (!visit(index, scratch) || next == std::string_view::npos)
-                return;
-            pos = next + 1;
-            continue;
+    scratch.clear();
+    std::size_t p = pos + 1;
+    while (p < content.size()) {
+        if (content[p] != '"') {
+            scratch += content[p++];
+        } else if (p + 1 < content.size() && content[p + 1] == '"') {
+            scratch += '"';
+            p += 2;
+        } else {
+            ++p;
+            break;
         }
-        const std::size_t next = content.find(delimiter, pos);
-        const std::string_view value = content.substr(
-            pos, next == std::string_view::npos ? std::string_view::npos : next - pos);
-        if (!visit(index, value) || next == std::string_view::npos)
-            return;
-        pos = next + 1;
     }
+    // What follows the closing quote up to the delimiter still belongs to the field.
+    const std::size_t next = content.find(delimiter, p);
+    scratch.append(content.substr(p, next == std::string_view::npos ? next : next - p));
+    return next;
 }
 
 std::vector<std::string> SplitFields(std::string_view content, char delimiter)
