@@ -48,6 +48,8 @@ dpkg-deb --extract "$deb" "$work/root"
 entry="$work/root/usr/share/applications/$WETRA_APP_ID.desktop"
 grep -qx 'Exec="/usr/lib/wetra/wetra-launcher"' "$entry" || fail "menu entry: $(grep Exec "$entry")"
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the packaged menu entry"
+# Debian's policy allows no RUNPATH in a packaged program, and none is needed.
+"$(dirname "$0")/runpath.sh" --none "$work/root" >"$work/runpath.log" 2>&1 || fail "$(cat "$work/runpath.log")"
 
 # wetra-calc runs from the package without a display, and its manual page reads.
 calc="$work/root/usr/lib/wetra/wetra-calc"
