@@ -7,6 +7,7 @@
 #   e2e_wait_window TITLE [SECS]   prints the id of the mapped window titled exactly TITLE
 #   e2e_no_window TITLE            fails when a mapped window is titled TITLE
 #   e2e_client_geometry ID         prints "X Y WIDTH HEIGHT" of the window's client area
+#   e2e_frame_position ID          prints "X Y" of the frame's top-left corner, once framed
 #   e2e_is_above ID                succeeds when _NET_WM_STATE holds _NET_WM_STATE_ABOVE
 #   e2e_click ID DX DY             clicks at DX,DY inside the window's client area
 #   e2e_wait_exit [SECS]           waits for the program; sets E2E_STATUS to its exit status
@@ -139,6 +140,21 @@ e2e_client_geometry() {
         /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
         /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
         END { print x, y, w, h }'
+}
+
+e2e_frame_position() {
+    local id=$1 extents x y left top _ i
+    # The window manager announces the frame's borders (left, right, top, bottom) once it has
+    # framed the window.
+    for i in $(seq 50); do
+        extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '= .*' | tr -d '=,') &&
+            [ -n "$extents" ] && break
+        sleep 0.1
+    done
+    [ -n "$extents" ] || e2e_fail "window $id has no _NET_FRAME_EXTENTS"
+    read -r left _ top _ <<<"$extents"
+    read -r x y _ < <(e2e_client_geometry "$id")
+    echo "$((x - left)) $((y - top))"
 }
 
 e2e_is_above() {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Window positions and modes across runs of the built program, with real input: a moved main
 # window comes back where it was left, an exit from the compact window starts the next run with
-# only the compact window on screen, and the always-on-top mode comes back with the window in
-# use.
+# only the compact window on screen, the always-on-top mode comes back with the window in use,
+# and a stored position is where the frame stands, unless that hides the title bar.
 source "$(dirname "$0")/lib.sh"
 
 MAIN="湿度計算 ( Wetra )"
@@ -100,4 +100,38 @@ e2e_is_above "$main" || e2e_fail "main window not on top after a restart"
 xdotool windowactivate --sync "$main" key Escape
 e2e_wait_exit
 [ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
+
+# A stored position is where the frame's top-left corner stands: 1500 and 3000 twips are
+# 100 and 200 pixels. One that would leave the title bar above the screen comes down onto it,
+# and the exit stores where the frame then stands.
+STORE="$E2E_HOME/.config/Wetra/Wetra.conf"
+store_at() {
+    printf '[Option]\nTop=%s\nLeft=%s\nTop2=4500\nLeft2=6000\nZenmen=False\nSyukusyo=False\n' \
+        "$1" "$2" >"$STORE"
+}
+wait_frame_at() {
+    local id=$1 want="$2 $3" at i
+    for i in $(seq 50); do
+        at=$(e2e_frame_position "$id")
+        [ "$at" = "$want" ] && return 0
+        sleep 0.1
+    done
+    e2e_fail "frame of $id at $at, expected $want"
+}
+store_at 3000 1500
+e2e_start_program
+main=$(only_window "$MAIN")
+wait_frame_at "$main" 100 200
+xdotool windowactivate --sync "$main" key Escape
+e2e_wait_exit
+grep -qx 'Top=3000' "$STORE" && grep -qx 'Left=1500' "$STORE" ||
+    e2e_fail "stored frame position not kept: $(cat "$STORE")"
+
+store_at -3000 1500
+e2e_start_program
+main=$(only_window "$MAIN")
+wait_frame_at "$main" 100 0
+xdotool windowactivate --sync "$main" key Escape
+e2e_wait_exit
+grep -qx 'Top=0' "$STORE" || e2e_fail "the frame's new place not stored: $(cat "$STORE")"
 echo "PASS: preferences"
