@@ -24,13 +24,32 @@ HeadingScan ScanHeadings(const QString &helpText)
             noMoreClosing = closing < 0;
         }
         scan.selectionStart = opening;
-        if (noMoreClosing) {
-            scan.selectionLength = 0;
-            scan.entries.append(QString());
-        } else {
-            scan.selectionLength = closing - opening + 1;
-            scan.entries.append(helpText.mid(opening, scan.selectionLength));
-        }
+        scan.selectionLength = noMoreClosing ? 0 : closing - opening + 1;
+        scan.entries.append({opening, scan.selectionLength});
     }
     return scan;
+}
+
+QString ListedHeading(QStringView entry)
+{
+    qsizetype kept = entry.size();
+    if (entry.size() > ListedLength) {
+        kept = ListedLength - 1;
+        // Never part a surrogate pair: half a character would show as a box.
+        if (entry.at(kept - 1).isHighSurrogate())
+            --kept;
+    }
+    QString listed;
+    listed.reserve(kept + 1);
+    for (qsizetype i = 0; i < kept; ++i) {
+        const QChar c = entry.at(i);
+        if (c == u'\r' && i + 1 < kept && entry.at(i + 1) == u'\n')
+            continue;
+        const bool lineEnd =
+            c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+        listed.append(lineEnd ? QChar(u' ') : c);
+    }
+    if (kept < entry.size())
+        listed.append(u'…');
+    return listed;
 }

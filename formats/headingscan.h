@@ -1,13 +1,27 @@
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <QStringList>
+#include <QStringView>
+
+// One entry of the heading list: where its heading stands in the help text (counted from 0)
+// and how long it is. An entry is kept as this place rather than as a copy, because nested
+// opening brackets make entries that overlap: n of them before one closing bracket would
+// otherwise copy about n * n / 2 characters. An empty entry has length 0.
+struct HeadingEntry
+{
+    qsizetype start = 0;
+    qsizetype length = 0;
+
+    QStringView in(QStringView helpText) const { return helpText.sliced(start, length); }
+    friend bool operator==(const HeadingEntry &, const HeadingEntry &) = default;
+};
 
 // What the heading scan of a help text yields: the heading list in bracket order, and the
 // selection the scan leaves in the text box (start counted from 0).
 struct HeadingScan
 {
-    QStringList entries;
+    QList<HeadingEntry> entries;
     qsizetype selectionStart = 0;
     qsizetype selectionLength = 0;
 };
@@ -19,3 +33,11 @@ struct HeadingScan
 // after the first character and ends on the last heading found (empty at its bracket when it
 // has no closing bracket). Positions are plain indexes into the text: any length is accepted.
 HeadingScan ScanHeadings(const QString &helpText);
+
+// How an entry is shown in the heading list: on one line, a line end within it shown as a
+// blank, and, when it is longer than ListedLength characters, only its beginning followed by
+// "…" within that length. One line per row lets the list size its rows from the first one
+// instead of laying out every entry. The list is only for picking; the search always uses the
+// whole entry.
+constexpr qsizetype ListedLength = 300;
+QString ListedHeading(QStringView entry);

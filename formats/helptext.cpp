@@ -3,6 +3,7 @@
 #include "ansitext.h"
 
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 QString HelpTextFromFile(const QByteArray &bytes)
 {
@@ -17,4 +18,37 @@ QString HelpTextFromFile(const QByteArray &bytes)
         text.append(QLatin1String("\r\n"));
     }
     return text;
+}
+
+namespace {
+
+bool RunHoldsNoBreak(QStringView run, qsizetype length)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, run.data(), run.size());
+    qsizetype last = 0;
+    for (qsizetype next = breaks.toNextBoundary(); next >= 0; next = breaks.toNextBoundary()) {
+        if (next - last >= length)
+            return true;
+        last = next;
+    }
+    return false;
+}
+
+} // namespace
+
+bool HoldsUnbreakableRun(QStringView text, qsizetype length)
+{
+    // A blank or a line end always allows a break (a no-break space never does), so only the
+    // stretches between them that are long enough need the full rules; ordinary text has none
+    // and costs one pass.
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() &&
+            (!text.at(i).isSpace() || text.at(i).decompositionTag() == QChar::NoBreak))
+            continue;
+        if (i - runStart >= length && RunHoldsNoBreak(text.sliced(runStart, i - runStart), length))
+            return true;
+        runStart = i + 1;
+    }
+    return false;
 }

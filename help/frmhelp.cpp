@@ -1,6 +1,7 @@
 #include "frmhelp.h"
 
 #include "formbuilder.h"
+#include "headinglist.h"
 #include "headingscan.h"
 #include "helptextbox.h"
 #include "twips.h"
@@ -9,7 +10,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QResizeEvent>
 
 namespace {
 
@@ -23,6 +26,11 @@ QWidget *MakeHeadingList(QWidget *parent)
 {
     auto *combo = new QComboBox(parent);
     combo->setEditable(true);
+    combo->setModel(new HeadingList(combo));
+    // Every row is one line, so the list takes its row height from the first row rather than
+    // laying out tens of thousands of entries when it opens.
+    if (auto *list = qobject_cast<QListView *>(combo->view()))
+        list->setUniformItemSizes(true);
     // Only a pick from the list searches: typed text is neither completed into an entry nor
     // added to the list.
     combo->setCompleter(nullptr);
@@ -33,6 +41,21 @@ QWidget *MakeHeadingList(QWidget *parent)
     // the entry whose text was typed; that would let typing run the search.
     QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
     return combo;
+}
+
+// Sends the resize events that a widget and its children have pending, parents first, as
+// showing the window would. Until a window is first shown its text box still has the view of
+// a box of no real size, and the box scrolls a selection into view for that view: the last
+// heading of the first fill would end at the top of the box instead of on its bottom line.
+void LayOutBeforeFirstShow(QWidget &widget)
+{
+    if (widget.testAttribute(Qt::WA_PendingResizeEvent)) {
+        widget.setAttribute(Qt::WA_PendingResizeEvent, false);
+        QResizeEvent resize(widget.size(), QSize());
+        QCoreApplication::sendEvent(&widget, &resize);
+    }
+    for (QWidget *child : widget.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        LayOutBeforeFirstShow(*child);
 }
 
 const ControlSpec Controls[] = {
@@ -69,19 +92,23 @@ frmhelp::frmhelp(Forms &)
             &frmhelp::cmdclose_Click);
 
     cmbhelp = FormControl<QComboBox>(*this, "cmbhelp");
+    headings = qobject_cast<HeadingList *>(cmbhelp->model());
     connect(cmbhelp, &QComboBox::activated, this, &frmhelp::cmbhelp_Click);
 }
 
 void frmhelp::showHelpText(const QString &helpText)
 {
+    LayOutBeforeFirstShow(*this);
+    // The old list goes first, and with it its share of the old text.
+    headings->clear();
     txthelp->setHelpText(helpText);
-    cmbhelp->clear();
-    const HeadingScan scan = ScanHeadings(txthelp->helpText());
+    const QString &text = txthelp->helpText();
+    const HeadingScan scan = ScanHeadings(text);
     if (!scan.entries.isEmpty() && isVisible())
         txthelp->setFocus();
     txthelp->select(scan.selectionStart, scan.selectionLength);
-    cmbhelp->addItems(scan.entries);
-    cmbhelp->setEditText(scan.entries.value(0));
+    headings->setEntries(text, scan.entries);
+    cmbhelp->setEditText(cmbhelp->itemText(0));
 }
 
 void frmhelp::cmbhelp_Click()
@@ -89,15 +116,17 @@ void frmhelp::cmbhelp_Click()
     txthelp->setFocus();
     txthelp->select(0, 0);
 
+    // The entry field holds the picked entry, cut as the list shows it when it is long; the
+    // search and the comparison with the first entry use the whole entries.
     const QString &text = txthelp->helpText();
-    const QString heading = cmbhelp->currentText();
+    const QStringView heading = headings->wholeEntry(cmbhelp->currentIndex());
     const qsizetype found = text.indexOf(heading);
     if (found >= 0) {
         txthelp->setFocus();
         txthelp->select(found, heading.size());
     }
 
-    if (cmbhelp->currentText() != cmbhelp->itemText(0)) {
+    if (heading != headings->wholeEntry(0)) {
         // One Page Down as the user would press it, handled by the box before this returns.
         QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
         QCoreApplication::sendEvent(txthelp, &press);

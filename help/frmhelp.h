@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class Forms;
+class HeadingList;
 class HelpTextBox;
 class QComboBox;
 
@@ -26,5 +27,6 @@ public Q_SLOTS:
 
 private:
     QComboBox *cmbhelp = nullptr;
+    HeadingList *headings = nullptr;
     HelpTextBox *txthelp = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "helptextbox.h"
 
+#include "helptext.h"
+
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -17,8 +19,25 @@ HelpTextBox::HelpTextBox(QWidget *parent) : QPlainTextEdit(parent)
     setUndoRedoEnabled(false);
 }
 
+namespace {
+
+// Wrapping at word boundaries, or anywhere in a word too long for a line, seeks the end of the
+// word for every line it makes. In a stretch without any place to break, that search runs to
+// the stretch's end on each line, so laying it out costs its length squared over the line's:
+// a line of 1 MB without a blank held the window for about a minute. Wrapped anywhere, such a
+// stretch breaks at the same places in linear time, so a help text that holds one is wrapped
+// anywhere throughout; shorter stretches cost little either way.
+constexpr qsizetype LongestWordWrapped = 1000;
+
+} // namespace
+
 void HelpTextBox::setHelpText(const QString &text)
 {
+    // The old text goes first, so that changing the wrap lays out nothing.
+    setPlainText(QString());
+    setWordWrapMode(HoldsUnbreakableRun(text, LongestWordWrapped)
+                        ? QTextOption::WrapAnywhere
+                        : QTextOption::WrapAtWordBoundaryOrAnywhere);
     text_ = text;
     pairs_.clear();
     for (qsizetype i = text_.indexOf(u'\r'); i >= 0 && i + 1 < text_.size();

@@ -2,6 +2,8 @@
 #include "frmhelp.h"
 #include "frmshitsudo.h"
 #include "guitest.h"
+#include "headinglist.h"
+#include "helptext.h"
 #include "helptextbox.h"
 #include "literalbytes.h"
 #include "runningforms.h"
@@ -39,13 +41,15 @@ private:
         QCOMPARE(file.write(bytes), bytes.size());
     }
 
+    // The heading list's entries as the search uses them, whole.
     QStringList entries()
     {
-        frmhelp &help = run_.forms().helpWindow();
-        QStringList list;
-        for (int i = 0; i < Find<QComboBox>(help, "cmbhelp")->count(); ++i)
-            list << Find<QComboBox>(help, "cmbhelp")->itemText(i);
-        return list;
+        auto *list = qobject_cast<HeadingList *>(
+            Find<QComboBox>(run_.forms().helpWindow(), "cmbhelp")->model());
+        QStringList whole;
+        for (int i = 0; i < list->rowCount(); ++i)
+            whole << list->wholeEntry(i).toString();
+        return whole;
     }
 
     void verifyStillRunning()
@@ -117,9 +121,54 @@ private Q_SLOTS:
         frmhelp &help = run_.forms().helpWindow();
         QVERIFY(help.isVisible());
         QCOMPARE(entries(), headings);
-        QCOMPARE(Find<QComboBox>(help, "cmbhelp")->currentText(), headings.value(0));
+        QCOMPARE(Find<QComboBox>(help, "cmbhelp")->currentText(), ListedHeading(headings.value(0)));
         QVERIFY(Find<HelpTextBox>(help, "txthelp")->helpText().contains(textContains));
         QVERIFY(Find<HelpTextBox>(help, "txthelp")->helpText().endsWith(QLatin1String("\r\n")));
+        verifyStillRunning();
+    }
+
+    // Help files that once took the window's memory or froze it: nested opening brackets,
+    // whose entries overlap, and lines of 1 MB. The list holds every entry whole, shows the
+    // long ones cut, and the box shows the whole text with the last heading selected.
+    void stressingHelpFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<qsizetype>("firstLength");
+        QTest::addColumn<QString>("last");
+
+        for (const int count : {30000, 100000}) {
+            QTest::addRow("%d nested opening brackets", count)
+                << "前" + QByteArray("【").repeated(count) + "】\r\n"
+                << count << qsizetype(count + 1) << "【】";
+        }
+        QTest::newRow("a line of 1 MB without a break")
+            << "目次\r\n【概要】" + QByteArray(1000000, 'x') + "【末尾】\r\n"
+            << 2 << qsizetype(4) << "【末尾】";
+        QTest::newRow("a line of 1 MB of Japanese text")
+            << "目次\r\n【概要】" + QByteArray("本文の一行です。").repeated(41667) + "【末尾】" << 2
+            << qsizetype(4) << "【末尾】";
+    }
+    void stressingHelpFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, entries);
+        QFETCH(qsizetype, firstLength);
+        QFETCH(QString, last);
+        WriteHelpFile(bytes);
+
+        Find<QAction>(run_.main(), "mnuhelp")->trigger();
+        frmhelp &help = run_.forms().helpWindow();
+        auto *combo = Find<QComboBox>(help, "cmbhelp");
+        auto *list = qobject_cast<HeadingList *>(combo->model());
+        auto *box = Find<HelpTextBox>(help, "txthelp");
+        QVERIFY(help.isVisible());
+        QCOMPARE(list->rowCount(), entries);
+        QCOMPARE(list->wholeEntry(0).size(), firstLength);
+        QCOMPARE(combo->currentText(), ListedHeading(list->wholeEntry(0)));
+        QCOMPARE(list->wholeEntry(entries - 1), last);
+        QCOMPARE(box->helpText(), HelpTextFromFile(bytes));
+        QCOMPARE(box->selectedText(), last);
         verifyStillRunning();
     }
 

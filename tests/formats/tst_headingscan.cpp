@@ -3,6 +3,15 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(HeadingEntry)
+
+namespace QTest {
+template <> char *toString(const HeadingEntry &entry)
+{
+    return qstrdup(QByteArray::number(entry.start) + ", " + QByteArray::number(entry.length));
+}
+} // namespace QTest
+
 // The heading list and the selection that the scan leaves, for help files as they come from
 // disk: decoded, split into lines and given CR LF after every line.
 class TestHeadingScan : public QObject
@@ -87,9 +96,107 @@ private Q_SLOTS:
         QCOMPARE(text.size(), textSize);
         QVERIFY(text.isEmpty() || text.endsWith(QLatin1String("\r\n")));
         const HeadingScan scan = ScanHeadings(text);
-        QCOMPARE(scan.entries, entries);
+        QStringList texts;
+        for (const HeadingEntry &entry : scan.entries)
+            texts << entry.in(text).toString();
+        QCOMPARE(texts, entries);
         QCOMPARE(scan.selectionStart, selectionStart);
         QCOMPARE(scan.selectionLength, selectionLength);
+    }
+
+    // Entries are places in the text, so overlapping headings cost nothing extra: n nested
+    // opening brackets before one closing bracket are n entries, not n * n / 2 characters.
+    void places_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<HeadingEntry>>("entries");
+
+        QTest::newRow("an opening inside a heading")
+            << QStringLiteral("本文【外【内】\r\n") << QList<HeadingEntry>{{2, 5}, {4, 3}};
+        QTest::newRow("unclosed brackets are empty entries at their brackets")
+            << QStringLiteral("前【】【a【b\r\n") << QList<HeadingEntry>{{1, 2}, {3, 0}, {5, 0}};
+        for (const int count : {30000, 100000}) {
+            const QString text = u'前' + QString(count, u'【') + QStringLiteral("】\r\n");
+            QList<HeadingEntry> entries;
+            for (int i = 0; i < count; ++i)
+                entries.append({1 + i, count + 1 - i});
+            QTest::addRow("%d nested brackets closed once", count) << text << entries;
+        }
+        QList<HeadingEntry> unclosed;
+        for (int i = 0; i < 30000; ++i)
+            unclosed.append({1 + i, 0});
+        QTest::newRow("30000 nested brackets never closed")
+            << u'前' + QString(30000, u'【') + QStringLiteral("\r\n") << unclosed;
+    }
+    void places()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<HeadingEntry>, entries);
+        QCOMPARE(ScanHeadings(text).entries, entries);
+    }
+
+    // The list shows an entry on one line and a long one cut, within a length; the cut never
+    // parts a character.
+    void listed_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("listed");
+
+        const QString atLength = u'【' + QString(ListedLength - 2, u'x') + u'】';
+        const QString kept = u'【' + QString(ListedLength - 2, u'x');
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("ordinary heading") << "【概要】"
+                                          << "【概要】";
+        QTest::newRow("a line end shows as a blank") << "【上\r\n下】"
+                                                     << "【上 下】";
+        QTest::newRow("lone CR, lone LF and separators show as blanks")
+            << QStringLiteral("【a\rb\nc\u2028d\u2029e】") << "【a b c d e】";
+        QTest::newRow("exactly the listed length") << atLength << atLength;
+        QTest::newRow("one over the listed length")
+            << atLength + u'y' << kept.first(ListedLength - 1) + u'…';
+        QTest::newRow("much longer")
+            << kept + QString(100000, u'z') + u'】' << kept.first(ListedLength - 1) + u'…';
+        // A character outside the basic plane, its surrogate pair across the cut.
+        const QString pair = QStringLiteral("\U00020B9F");
+        const QString before = u'【' + QString(ListedLength - 3, u'x');
+        QTest::newRow("surrogate pair across the cut")
+            << before + pair + QStringLiteral("後】") << before + u'…';
+    }
+    void listed()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, listed);
+        QCOMPARE(ListedHeading(entry), listed);
+        QVERIFY(ListedHeading(entry).size() <= ListedLength);
+    }
+
+    // Stretches in which a line cannot be broken, which the text box lays out differently.
+    void unbreakable_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("holds");
+
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("ordinary lines")
+            << QStringLiteral("本文の一行です。\r\n").repeated(500) << false;
+        QTest::newRow("Japanese without a blank breaks between characters")
+            << QStringLiteral("本文の一行です。").repeated(1000) << false;
+        QTest::newRow("Latin words") << QStringLiteral("lorem ipsum ").repeated(1000) << false;
+        QTest::newRow("one word just short of the length") << QString(999, u'x') << false;
+        QTest::newRow("one word of the length") << QString(1000, u'x') << true;
+        QTest::newRow("a long word after ordinary text")
+            << QStringLiteral("前文 ").repeated(100) + QString(5000, u'x') + QStringLiteral("\r\n")
+            << true;
+        QTest::newRow("words joined by no-break spaces")
+            << QStringLiteral("ab\u00a0").repeated(400) << true;
+        QTest::newRow("opening brackets never break after themselves")
+            << QString(1000, u'【') << true;
+    }
+    void unbreakable()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, holds);
+        QCOMPARE(HoldsUnbreakableRun(text, 1000), holds);
     }
 };
 

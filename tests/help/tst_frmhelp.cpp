@@ -2,6 +2,7 @@
 #include "controls.h"
 #include "frmhelp.h"
 #include "guitest.h"
+#include "headingscan.h"
 #include "helpcommand.h"
 #include "helptextbox.h"
 
@@ -44,6 +45,15 @@ QString LongText()
                  << "下】" << Body(40) << "【閉じない");
 }
 constexpr int UsageLine = 85;
+
+// Two headings too long for the list, alike in all that the list shows of them; the second
+// lies beyond the first page.
+const QString LongFirst = u'【' + QString(400, u'見') + QStringLiteral("一】");
+const QString LongSecond = u'【' + QString(400, u'見') + QStringLiteral("二】");
+QString LongHeadingsText()
+{
+    return Lines(QStringList{"前", LongFirst} << Body(80) << LongSecond << Body(40));
+}
 
 // What the text box looked like when a Page Down reached it.
 struct PageDownSeen
@@ -96,12 +106,17 @@ private:
     int scroll() { return box().verticalScrollBar()->value(); }
     int topLine() { return box().cursorForPosition(QPoint(0, 0)).block().blockNumber(); }
 
-    void open(const QString &text)
+    // Shows the window and fills it, or, as the help command does, fills it first: the first
+    // fill of a fresh window comes before the window has ever been shown.
+    void open(const QString &text, bool fillFirst = false)
     {
+        if (fillFirst)
+            help().showHelpText(text);
         help().show();
         QVERIFY(QTest::qWaitForWindowExposed(&help()));
         QApplication::setActiveWindow(&help());
-        help().showHelpText(text);
+        if (!fillFirst)
+            help().showHelpText(text);
     }
 
     // Picks an entry with the mouse from the open list.
@@ -112,7 +127,9 @@ private:
         QAbstractItemView *view = combo->view();
         const QModelIndex item = view->model()->index(index, 0);
         view->scrollTo(item);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+        // A long entry's row reaches far past the right edge of the list.
+        const QRect row = view->visualRect(item).intersected(view->viewport()->rect());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
         QVERIFY(!view->isVisible());
     }
 
@@ -148,6 +165,11 @@ private Q_SLOTS:
             << text << 7 << "" << qsizetype(0) << true;
         QTest::newRow("empty entry when the first is empty too")
             << Lines({"前", "【一", "【二"}) << 1 << "" << qsizetype(0) << false;
+        const QString longHeadings = LongHeadingsText();
+        QTest::newRow("long first entry is selected whole, no page down")
+            << longHeadings << 0 << LongFirst << longHeadings.indexOf(LongFirst) << false;
+        QTest::newRow("long entry listed like the first differs in whole, so a page down")
+            << longHeadings << 1 << LongSecond << longHeadings.indexOf(LongSecond) << true;
     }
     void search()
     {
@@ -179,9 +201,28 @@ private Q_SLOTS:
         QVERIFY(box().selectionStart() > start);
     }
 
+    void longEntriesAreListedCut()
+    {
+        open(LongHeadingsText());
+        QComboBox *combo = Find<QComboBox>(help(), "cmbhelp");
+        const QString listed = LongFirst.first(ListedLength - 1) + u'…';
+        QCOMPARE(combo->itemText(0), listed);
+        QCOMPARE(combo->itemText(1), listed);
+        QCOMPARE(combo->currentText(), listed);
+        pick(1);
+        QCOMPARE(combo->currentText(), listed);
+    }
+
+    void headingBelowTheFirstPageMovesFromTheBottomLineToTheTop_data()
+    {
+        QTest::addColumn<bool>("fillFirst");
+        QTest::newRow("window shown, then filled") << false;
+        QTest::newRow("fresh window filled before it is first shown") << true;
+    }
     void headingBelowTheFirstPageMovesFromTheBottomLineToTheTop()
     {
-        open(LongText());
+        QFETCH(bool, fillFirst);
+        open(LongText(), fillFirst);
         PageDownProbe probe(box());
         pick(3);
         QCOMPARE(probe.seen.size(), 1);
@@ -194,6 +235,35 @@ private Q_SLOTS:
                                 .arg(heading.bottom())
                                 .arg(viewHeight)));
         QCOMPARE(topLine(), UsageLine);
+    }
+
+    // The fill leaves the last heading selected, scrolled just into view: on the bottom line of
+    // the box, also on the first fill of a window that has never been shown.
+    void fillLeavesTheLastHeadingOnTheBottomLine_data()
+    {
+        QTest::addColumn<bool>("fillFirst");
+        QTest::addColumn<int>("fills");
+        QTest::newRow("fresh window filled before it is first shown") << true << 1;
+        QTest::newRow("window shown, then filled") << false << 1;
+        QTest::newRow("filled again once shown") << true << 2;
+    }
+    void fillLeavesTheLastHeadingOnTheBottomLine()
+    {
+        QFETCH(bool, fillFirst);
+        QFETCH(int, fills);
+        const QString text = Lines(QStringList{"目次", "【概要】"} << Body(200) << "【末尾】");
+        open(text, fillFirst);
+        for (int i = 1; i < fills; ++i)
+            help().showHelpText(text);
+
+        QCOMPARE(box().selectedText(), QStringLiteral("【末尾】"));
+        const int viewHeight = box().viewport()->height();
+        const QRect heading = box().cursorRect();
+        QVERIFY2(heading.bottom() <= viewHeight && heading.bottom() + heading.height() > viewHeight,
+                 qPrintable(QStringLiteral("heading at %1..%2 in a view of %3")
+                                .arg(heading.top())
+                                .arg(heading.bottom())
+                                .arg(viewHeight)));
     }
 
     void headingOnTheFirstPageIsPassedByThePageDown()
