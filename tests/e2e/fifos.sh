@@ -2,7 +2,7 @@
 # FIFOs in the places of "wetra.dat" and of the preferences store: the program neither blocks
 # on them nor writes into them. The window appears, computes 25 and 20 as a run with ordinary
 # files does (63.3), and Escape ends it with status 0, the FIFOs left as they were.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib/display.sh"
 
 MAIN="湿度計算 ( Wetra )"
 STORE="$E2E_HOME/.config/Wetra/Wetra.conf"

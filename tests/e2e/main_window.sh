@@ -2,7 +2,7 @@
 # The built program on a real X server: with no stored preferences the main window comes up at
 # its design position, always-on-top toggles through the menu without moving the window, and
 # Escape ends the program with status 0.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib/display.sh"
 
 e2e_start_display
 e2e_start_program

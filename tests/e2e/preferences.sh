@@ -3,7 +3,7 @@
 # window comes back where it was left, an exit from the compact window starts the next run with
 # only the compact window on screen, the always-on-top mode comes back with the window in use,
 # and a stored position is where the frame stands, unless that hides the title bar.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib/display.sh"
 
 MAIN="湿度計算 ( Wetra )"
 COMPACT="湿度計算縮小版"

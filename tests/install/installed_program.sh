@@ -3,7 +3,7 @@
 # together with a link in bin/, a valid menu entry and metainfo, the icon in every size; started
 # through the link on a real X server it finds its help file, its windows carry the icon (the
 # compact window excepted), and the menu entry starts it in the home directory.
-source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/../../scripts/lib/display.sh"
 : "${WETRA_BUILD_DIR:?}" "${WETRA_APP_ID:?}" "${CMAKE_COMMAND:=cmake}"
 
 # A space in the prefix: the menu entry must quote the path it starts.
