@@ -80,6 +80,11 @@ const ControlSpec Controls[] = {
 
 } // namespace
 
+std::span<const ControlSpec> frmhelp::controlTable()
+{
+    return Controls;
+}
+
 frmhelp::frmhelp(Forms &)
 {
     setObjectName(QStringLiteral("frmhelp"));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "formspec.h"
+
 #include <QWidget>
+#include <span>
 
 class Forms;
 class HeadingList;
@@ -15,6 +18,9 @@ class frmhelp : public QWidget
 
 public:
     explicit frmhelp(Forms &forms);
+
+    // The window's controls as they are made.
+    static std::span<const ControlSpec> controlTable();
 
     // Puts a help text into the window and lists its headings, the first of them in the entry
     // field; the window is neither shown nor hidden.

@@ -58,6 +58,11 @@ const ControlSpec Controls[] = {
 
 } // namespace
 
+std::span<const ControlSpec> frmver::controlTable()
+{
+    return Controls;
+}
+
 frmver::frmver(Forms &forms) : QWidget(nullptr, Qt::Dialog), forms_(forms)
 {
     setObjectName(QStringLiteral("frmver"));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "formspec.h"
+
 #include <QWidget>
+#include <span>
 
 class Forms;
 class QLabel;
@@ -13,6 +16,9 @@ class frmver : public QWidget
 
 public:
     explicit frmver(Forms &forms);
+
+    // The window's controls as they are made.
+    static std::span<const ControlSpec> controlTable();
 
     // Puts the version text in place; the label grows to fit it.
     void setVersionText(const QString &text);

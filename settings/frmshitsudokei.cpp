@@ -1,12 +1,10 @@
 #include "frmshitsudokei.h"
 
-#include "dialogbuttons.h"
 #include "formbuilder.h"
 #include "forms.h"
 #include "frmshitsudo.h"
 #include "windowing.h"
 
-#include <QCloseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -26,17 +24,21 @@ const ControlSpec Controls[] = {
      .box = {480, 960, 3015, 495},
      .font = {u"System", 13.5, true},
      .tooltip = u"家庭用温湿度計にセット（乾湿定数を0.0008にする）"},
-    OkButtonRow("cmdok", {840, 1920, 975, 495}),
-    CancelButtonRow("cmdshitsudokeiCAN", {2040, 1920, 975, 495}),
+    SettingsDialog::OkButtonRow("cmdok", {840, 1920, 975, 495}),
+    SettingsDialog::CancelButtonRow("cmdshitsudokeiCAN", {2040, 1920, 975, 495}),
 };
 
 } // namespace
 
-frmshitsudokei::frmshitsudokei(Forms &forms) : QDialog(nullptr), forms_(forms)
+std::span<const ControlSpec> frmshitsudokei::controlTable()
 {
-    setObjectName(QStringLiteral("frmshitsudokei"));
-    SetDialogFrame(*this, {4920, 2865, 3660, 2475});
-    setWindowTitle(QStringLiteral("湿度計選択"));
+    return Controls;
+}
+
+frmshitsudokei::frmshitsudokei(Forms &forms)
+    : SettingsDialog("frmshitsudokei", QStringLiteral("湿度計選択"), {4920, 2865, 3660, 2475}),
+      forms_(forms)
+{
     BuildControls(*this, Controls);
 
     optasuman = FormControl<QRadioButton>(*this, "optasuman");
@@ -62,15 +64,4 @@ void frmshitsudokei::cmdok_Click()
 void frmshitsudokei::cmdshitsudokeiCAN_Click()
 {
     hide();
-}
-
-void frmshitsudokei::reject()
-{
-    cmdshitsudokeiCAN_Click();
-}
-
-void frmshitsudokei::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    cmdshitsudokeiCAN_Click();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QDialog>
+#include "settingsdialog.h"
+
+#include <span>
 
 class Forms;
 class QRadioButton;
@@ -8,25 +10,22 @@ class QRadioButton;
 // The hygrometer-type dialog: aspirated psychrometer or household thermo-hygrometer. OK sets the
 // type and its standard constant on the main window and in the settings file; Cancel only
 // hides, keeping the selection.
-class frmshitsudokei : public QDialog
+class frmshitsudokei : public SettingsDialog
 {
     Q_OBJECT
 
 public:
     explicit frmshitsudokei(Forms &forms);
 
+    // The dialog's controls as they are made.
+    static std::span<const ControlSpec> controlTable();
+
     // Selects the type as loaded at start-up.
     void showType(bool aspirated);
-
-    // Escape and the frame's close command only hide the dialog, as Cancel does.
-    void reject() override;
 
 public Q_SLOTS:
     void cmdok_Click();
     void cmdshitsudokeiCAN_Click();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     Forms &forms_;

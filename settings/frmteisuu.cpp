@@ -1,12 +1,10 @@
 #include "frmteisuu.h"
 
-#include "dialogbuttons.h"
 #include "formbuilder.h"
 #include "forms.h"
 #include "frmshitsudo.h"
 #include "windowing.h"
 
-#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <limits>
@@ -49,17 +47,22 @@ const ControlSpec Controls[] = {
      .box = {2640, 480, 615, 375},
      .font = BoldSystem,
      .align = Left},
-    OkButtonRow("Command1", {840, 1800, 975, 495}),
-    CancelButtonRow("cmdteisuuCAN", {2040, 1800, 975, 495}),
+    SettingsDialog::OkButtonRow("Command1", {840, 1800, 975, 495}),
+    SettingsDialog::CancelButtonRow("cmdteisuuCAN", {2040, 1800, 975, 495}),
 };
 
 } // namespace
 
-frmteisuu::frmteisuu(Forms &forms) : QDialog(nullptr), forms_(forms)
+std::span<const ControlSpec> frmteisuu::controlTable()
 {
-    setObjectName(QStringLiteral("frmteisuu"));
-    SetDialogFrame(*this, {5055, 3030, 3630, 2490});
-    setWindowTitle(QStringLiteral("補正気圧・乾湿定数入力"));
+    return Controls;
+}
+
+frmteisuu::frmteisuu(Forms &forms)
+    : SettingsDialog("frmteisuu", QStringLiteral("補正気圧・乾湿定数入力"),
+                     {5055, 3030, 3630, 2490}),
+      forms_(forms)
+{
     PaintRoles(*this, {{.role = QPalette::Window, .colour = Qt::white}}, true);
     BuildControls(*this, Controls);
 
@@ -93,15 +96,4 @@ void frmteisuu::Command1_Click()
 void frmteisuu::cmdteisuuCAN_Click()
 {
     hide();
-}
-
-void frmteisuu::reject()
-{
-    cmdteisuuCAN_Click();
-}
-
-void frmteisuu::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    cmdteisuuCAN_Click();
 }

@@ -1,18 +1,23 @@
 #pragma once
 
-#include <QDialog>
+#include "settingsdialog.h"
+
+#include <span>
 
 class Forms;
 class QLineEdit;
 
 // The constants dialog: the pressure and the psychrometer constant, typed freely. OK puts them
 // into the main window and the settings file; Cancel only hides, keeping what was typed.
-class frmteisuu : public QDialog
+class frmteisuu : public SettingsDialog
 {
     Q_OBJECT
 
 public:
     explicit frmteisuu(Forms &forms);
+
+    // The dialog's controls as they are made.
+    static std::span<const ControlSpec> controlTable();
 
     // The settings as loaded at start-up.
     void showSettings(const QString &pressure, const QString &constant);
@@ -20,15 +25,9 @@ public:
     // confirmed stays.
     void showConstant(const QString &constant);
 
-    // Escape and the frame's close command only hide the dialog, as Cancel does.
-    void reject() override;
-
 public Q_SLOTS:
     void Command1_Click();
     void cmdteisuuCAN_Click();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     Forms &forms_;

@@ -135,6 +135,11 @@ const ControlSpec Controls[] = {
 
 } // namespace
 
+std::span<const ControlSpec> frmshitsudo::controlTable()
+{
+    return Controls;
+}
+
 frmshitsudo::frmshitsudo(Forms &forms) : forms_(forms)
 {
     setObjectName(QStringLiteral("frmshitsudo"));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "formspec.h"
+
 #include <QMainWindow>
+#include <span>
 
 class Forms;
 class QAction;
@@ -16,6 +19,9 @@ class frmshitsudo : public QMainWindow
 
 public:
     explicit frmshitsudo(Forms &forms);
+
+    // The window's controls as they are made.
+    static std::span<const ControlSpec> controlTable();
 
     // Start-up; runs once, before the window is first shown. Leaves the window hidden when the
     // compact window was in use at the last exit.

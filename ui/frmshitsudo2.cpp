@@ -71,6 +71,11 @@ const ControlSpec Controls[] = {
 
 } // namespace
 
+std::span<const ControlSpec> frmshitsudo2::controlTable()
+{
+    return Controls;
+}
+
 frmshitsudo2::frmshitsudo2(Forms &forms) : QWidget(nullptr), forms_(forms)
 {
     setObjectName(QStringLiteral("frmshitsudo2"));

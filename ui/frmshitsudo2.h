@@ -1,6 +1,9 @@
 #pragma once
 
+#include "formspec.h"
+
 #include <QWidget>
+#include <span>
 
 class Forms;
 class QCheckBox;
@@ -16,6 +19,9 @@ class frmshitsudo2 : public QWidget
 
 public:
     explicit frmshitsudo2(Forms &forms);
+
+    // The window's controls as they are made.
+    static std::span<const ControlSpec> controlTable();
 
     // The compact window's half of a tick: its result from its own inputs and the main
     // window's pressure and constant.

@@ -30,7 +30,7 @@ enum class Dismiss
 
 } // namespace
 
-// The two settings dialogs as the user meets them: their layout, opening them from the menu,
+// The two settings dialogs as the user meets them: their frames, opening them from the menu,
 // OK, Cancel, the keys and the frame, the two open together, and the main and compact windows
 // around them.
 class TestSettingsDialogs : public QObject
@@ -159,68 +159,6 @@ private Q_SLOTS:
         QVERIFY(constants().autoFillBackground());
         QCOMPARE(hygrometer().palette().color(QPalette::Window),
                  QApplication::palette(&hygrometer()).color(QPalette::Window));
-    }
-
-    void controls_data()
-    {
-        QTest::addColumn<Which>("which");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<qreal>("points"); // 0: the window's own font
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<QString>("tooltip");
-
-        const auto row = [](Which which, const char *name, const QString &text, QRect geometry,
-                            qreal points, bool bold, const QString &tooltip) {
-            QTest::newRow(name) << which << QString::fromLatin1(name) << text << geometry << points
-                                << bold << tooltip;
-        };
-        const Which c = Which::Constants;
-        row(c, "Label1", QStringLiteral("補正気圧："), TwipsRect(360, 360, 1335, 375), 13.5, true,
-            QString());
-        row(c, "Label2", QStringLiteral("乾湿定数："), TwipsRect(360, 960, 1335, 375), 13.5, true,
-            QString());
-        row(c, "txthoseikiatsu", QStringLiteral("1007"), TwipsRect(1680, 360, 855, 405), 13.5, true,
-            QStringLiteral("補正気圧（通常は、1007mb）"));
-        row(c, "txtkanshitsuteisuu", QStringLiteral("0.000662"), TwipsRect(1680, 960, 1455, 405),
-            13.5, true,
-            QStringLiteral("乾湿定数（風速などで変わる\u3000通常ｱｽﾏﾝは、0.000662、家庭用は、"
-                           "0.0008くらい\u3000）"));
-        row(c, "Label3", QStringLiteral("ｍｂ"), TwipsRect(2640, 480, 615, 375), 13.5, true,
-            QString());
-        row(c, "Command1", QStringLiteral("ＯＫ"), TwipsRect(840, 1800, 975, 495), 13.5, false,
-            QStringLiteral("設定を保存"));
-        row(c, "cmdteisuuCAN", QStringLiteral("ｷｬﾝｾﾙ"), TwipsRect(2040, 1800, 975, 495), 0, false,
-            QString());
-        const Which h = Which::Hygrometer;
-        row(h, "optasuman", QStringLiteral("アスマン通風温湿度計"), TwipsRect(480, 360, 2895, 375),
-            13.5, true, QStringLiteral("ｱｽﾏﾝ通風温湿度計にセット（乾湿定数を0.000662にする）"));
-        row(h, "opttsuujyo", QStringLiteral("家庭用温湿度計"), TwipsRect(480, 960, 3015, 495), 13.5,
-            true, QStringLiteral("家庭用温湿度計にセット（乾湿定数を0.0008にする）"));
-        row(h, "cmdok", QStringLiteral("ＯＫ"), TwipsRect(840, 1920, 975, 495), 13.5, false,
-            QStringLiteral("設定を保存"));
-        row(h, "cmdshitsudokeiCAN", QStringLiteral("ｷｬﾝｾﾙ"), TwipsRect(2040, 1920, 975, 495), 0,
-            false, QString());
-    }
-    void controls()
-    {
-        QFETCH(Which, which);
-        QFETCH(QString, name);
-        QFETCH(qreal, points);
-        QFETCH(bool, bold);
-        // The defaults of the freshly loaded settings, before any edit.
-        auto *control = dialog(which).findChild<QWidget *>(name);
-        QVERIFY(control);
-        QTEST(control->property("text").toString(), "text");
-        QTEST(control->geometry(), "geometry");
-        QTEST(control->toolTip(), "tooltip");
-        if (points == 0) {
-            QCOMPARE(control->font(), dialog(which).font());
-        } else {
-            QCOMPARE(control->font().pointSizeF(), points);
-            QCOMPARE(control->font().bold(), bold);
-        }
     }
 
     void labelsOfTheConstantsDialog()

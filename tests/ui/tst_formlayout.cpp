@@ -1,0 +1,208 @@
+#include "appforms.h"
+#include "controls.h"
+#include "formspec.h"
+#include "frmhelp.h"
+#include "frmshitsudo.h"
+#include "frmshitsudo2.h"
+#include "frmshitsudokei.h"
+#include "frmteisuu.h"
+#include "frmver.h"
+#include "guitest.h"
+
+#include <QFontInfo>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+enum class Window
+{
+    Main,
+    Compact,
+    Hygrometer,
+    Constants,
+    Version,
+    Help,
+};
+
+struct Table
+{
+    Window window;
+    const char *name;
+    std::span<const ControlSpec> rows;
+};
+
+const Table Tables[] = {
+    {Window::Main, "frmshitsudo", frmshitsudo::controlTable()},
+    {Window::Compact, "frmshitsudo2", frmshitsudo2::controlTable()},
+    {Window::Hygrometer, "frmshitsudokei", frmshitsudokei::controlTable()},
+    {Window::Constants, "frmteisuu", frmteisuu::controlTable()},
+    {Window::Version, "frmver", frmver::controlTable()},
+    {Window::Help, "frmhelp", frmhelp::controlTable()},
+};
+
+// A length of the layouts on screen: 15 twips a pixel, to the nearest pixel.
+int Pixels(int twips)
+{
+    return int(std::lround(twips / 15.0));
+}
+
+QRect BoxOnScreen(const TwipsBox &box)
+{
+    return QRect(Pixels(box.left), Pixels(box.top), Pixels(box.width), Pixels(box.height));
+}
+
+// Where a control of the row stands: its box, a line's two ends widened to 2 pixels, or a box
+// fitted to the text it shows.
+QRect Expected(const ControlSpec &row, const QWidget &control)
+{
+    const QRect box = BoxOnScreen(row.box);
+    switch (row.fit) {
+    case Fit::Box:
+        if (row.kind == ControlKind::Line)
+            return QRect(box.topLeft(), box.size() + QSize(2, 2));
+        return box;
+    case Fit::TextFromLeft:
+        return QRect(box.topLeft(), control.sizeHint());
+    case Fit::TextFromRight:
+        return QRect(QPoint(box.right() + 1 - control.sizeHint().width(), box.top()),
+                     control.sizeHint());
+    }
+    return {};
+}
+
+// A test row for each table row that the predicate takes.
+void AddRows(bool (*takes)(const ControlSpec &))
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<int>("row");
+    for (const Table &table : Tables) {
+        for (int row = 0; row < int(table.rows.size()); ++row) {
+            if (takes(table.rows[row]))
+                QTest::addRow("%s %s", table.name, table.rows[row].name) << table.window << row;
+        }
+    }
+}
+
+} // namespace
+
+// Every window's controls as its table implies them on screen: pixel geometry at 15 twips a
+// pixel, the layout fonts resolved to installed Japanese faces, the colours in the palette and
+// an opaque background painted, texts and tooltips in place.
+class TestFormLayout : public QObject
+{
+    Q_OBJECT
+
+public:
+    TestFormLayout(GuiTestEnvironment &, ModalWatchdog &) {}
+
+private:
+    std::unique_ptr<AppForms> forms_;
+
+    QWidget &window(Window which)
+    {
+        switch (which) {
+        case Window::Main:
+            return forms_->mainWindow();
+        case Window::Compact:
+            return forms_->compactWindow();
+        case Window::Hygrometer:
+            return forms_->hygrometerDialog();
+        case Window::Constants:
+            return forms_->constantsDialog();
+        case Window::Version:
+            return forms_->versionDialog();
+        case Window::Help:
+            break;
+        }
+        return forms_->helpWindow();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        forms_ = std::make_unique<AppForms>([] {});
+    }
+    void cleanupTestCase() { forms_.reset(); }
+
+    void controls_data()
+    {
+        AddRows([](const ControlSpec &) { return true; });
+    }
+    void controls()
+    {
+        QFETCH(Window, window);
+        QFETCH(int, row);
+        const Table &table = Tables[int(window)];
+        const ControlSpec &spec = table.rows[row];
+        QWidget &form = this->window(window);
+        auto *control = Find<QWidget>(form, spec.name);
+
+        QCOMPARE(control->geometry(), Expected(spec, *control));
+        QCOMPARE(control->toolTip(), spec.tooltip ? QString::fromUtf16(spec.tooltip) : QString());
+        if (control->metaObject()->indexOfProperty("text") >= 0 && spec.kind != ControlKind::Custom)
+            QCOMPARE(control->property("text").toString(), QString::fromUtf16(spec.text));
+        for (const RoleColour &colour : spec.colours) {
+            const QColor expected = colour.from == QPalette::NoRole
+                                        ? colour.colour
+                                        : QApplication::palette(control).color(colour.from);
+            QCOMPARE(control->palette().color(colour.role), expected);
+        }
+    }
+
+    // A layout font is a Windows face that a Linux desktop lacks; it must come out as an
+    // installed Japanese face of the same kind and size, not as a fallback without the glyphs.
+    void fontsResolve_data() { controls_data(); }
+    void fontsResolve()
+    {
+        QFETCH(Window, window);
+        QFETCH(int, row);
+        const ControlSpec &spec = Tables[int(window)].rows[row];
+        QWidget &form = this->window(window);
+        const QFont font = Find<QWidget>(form, spec.name)->font();
+        if (!spec.font.face) {
+            QCOMPARE(font, Find<QWidget>(form, spec.name)->parentWidget()->font());
+            return;
+        }
+        const QFontInfo resolved(font);
+        // "ＭＳ ゴシック" is the fixed-pitch face of the layouts.
+        const bool fixed = QStringView(spec.font.face) == u"ＭＳ ゴシック";
+        QCOMPARE(resolved.family(),
+                 fixed ? QStringLiteral("IPAGothic") : QStringLiteral("IPAPGothic"));
+        QCOMPARE(resolved.pointSizeF(), spec.font.points);
+        QCOMPARE(resolved.bold(), spec.font.bold);
+        const QFontMetrics metrics(font);
+        for (const char32_t c : QString::fromUtf16(spec.text).toUcs4())
+            QVERIFY2(metrics.inFontUcs4(c), qPrintable(QString::fromUcs4(&c, 1)));
+    }
+
+    // An opaque control paints its Window colour behind what it shows: most of its pixels.
+    void backgroundsPainted_data()
+    {
+        AddRows([](const ControlSpec &row) { return row.opaque; });
+    }
+    void backgroundsPainted()
+    {
+        QFETCH(Window, window);
+        QFETCH(int, row);
+        const ControlSpec &spec = Tables[int(window)].rows[row];
+        auto *control = Find<QWidget>(this->window(window), spec.name);
+        const QImage image = control->grab().toImage();
+        const QRgb background = control->palette().color(QPalette::Window).rgb();
+        qsizetype painted = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                painted += image.pixel(x, y) == background;
+        }
+        // Known: the style fills a check box with its Button colour, whatever its Window colour.
+        QEXPECT_FAIL("frmshitsudo2 chkzenmen", "a check box paints its Button colour", Continue);
+        QVERIFY2(painted * 2 > qsizetype(image.width()) * image.height(),
+                 qPrintable(QStringLiteral("%1 of %2 x %3 pixels in the background colour")
+                                .arg(painted)
+                                .arg(image.width())
+                                .arg(image.height())));
+    }
+};
+
+WETRA_GUITEST_MAIN(TestFormLayout)
+#include "tst_formlayout.moc"
