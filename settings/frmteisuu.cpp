@@ -7,14 +7,11 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <limits>
 
 namespace {
 
 const FontSpec BoldSystem{u"System", 13.5, true};
 constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignTop;
-// Whatever is typed or loaded is kept whole.
-constexpr int NoLimit = std::numeric_limits<int>::max();
 
 const ControlSpec Controls[] = {
     {.name = "Label1",
@@ -32,16 +29,14 @@ const ControlSpec Controls[] = {
      .text = u"1007",
      .box = {1680, 360, 855, 405},
      .font = BoldSystem,
-     .tooltip = u"補正気圧（通常は、1007mb）",
-     .maxLength = NoLimit},
+     .tooltip = u"補正気圧（通常は、1007mb）"},
     {.name = "txtkanshitsuteisuu",
      .kind = ControlKind::TextBox,
      .text = u"0.000662",
      .box = {1680, 960, 1455, 405},
      .font = BoldSystem,
      .tooltip =
-         u"乾湿定数（風速などで変わる\u3000通常ｱｽﾏﾝは、0.000662、家庭用は、0.0008くらい\u3000）",
-     .maxLength = NoLimit},
+         u"乾湿定数（風速などで変わる\u3000通常ｱｽﾏﾝは、0.000662、家庭用は、0.0008くらい\u3000）"},
     {.name = "Label3",
      .text = u"ｍｂ",
      .box = {2640, 480, 615, 375},

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -59,6 +61,13 @@ void Place(QWidget &control, const ControlSpec &row)
         control.move(TwipsPoint(box.left, box.top));
         control.adjustSize();
         break;
+    case Fit::BoxAtLeastOwnHeight: {
+        const QRect design = TwipsRect(box.left, box.top, box.width, box.height);
+        const int height = std::max(design.height(), control.sizeHint().height());
+        control.setGeometry(design.left(), design.center().y() - (height - 1) / 2, design.width(),
+                            height);
+        break;
+    }
     case Fit::TextFromRight: {
         const QRect design = TwipsRect(box.left, box.top, box.width, box.height);
         const QSize fitted = control.sizeHint();
@@ -79,8 +88,7 @@ void SetKindProperties(QWidget &control, const ControlSpec &row)
         if (row.defaultButton)
             button->setDefault(true);
     } else if (auto *box = qobject_cast<QLineEdit *>(&control)) {
-        if (row.maxLength > 0)
-            box->setMaxLength(row.maxLength);
+        box->setMaxLength(row.maxLength > 0 ? row.maxLength : std::numeric_limits<int>::max());
     }
 }
 

@@ -57,6 +57,9 @@ enum class Fit
     TextFromLeft,
     // Sized to its text, its right edge where the box has it.
     TextFromRight,
+    // The box's width, and at least the control's own height, centred on the box: a check box
+    // lower than its indicator would show the indicator cut off.
+    BoxAtLeastOwnHeight,
 };
 
 struct ControlSpec
@@ -77,7 +80,7 @@ struct ControlSpec
     // the focus.
     bool defaultButton = false;
     bool enterWhenFocused = false;
-    // Of a text box; 0 keeps the toolkit's limit.
+    // Of a text box; 0 is no limit (the toolkit's own limit would cut a long pasted text).
     int maxLength = 0;
     const char16_t *accessibleName = nullptr;
     const char16_t *accessibleDescription = nullptr;

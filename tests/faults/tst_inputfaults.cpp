@@ -5,6 +5,7 @@
 #include "resulttext.h"
 #include "runningforms.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -107,6 +108,35 @@ private Q_SLOTS:
         QVERIFY(run_.nextTick());
         QCOMPARE(Find<QLabel>(main, "lblshitsudo")->text(), QStringLiteral("63.3"));
         QCOMPARE(run_.ended(), 0);
+    }
+
+    void longPasteIsKeptWhole_data()
+    {
+        QTest::addColumn<bool>("inMain");
+        QTest::addColumn<int>("field");
+        QTest::newRow("main window, dry bulb") << true << int(Dry);
+        QTest::newRow("main window, wet bulb") << true << int(Wet);
+        QTest::newRow("compact window, dry bulb") << false << int(Dry);
+        QTest::newRow("compact window, wet bulb") << false << int(Wet);
+    }
+
+    // A paste longer than the toolkit's default limit of 32,767 characters is kept whole: the
+    // reading at its end still counts.
+    void longPasteIsKeptWhole()
+    {
+        QFETCH(bool, inMain);
+        QFETCH(int, field);
+        QWidget &window = inMain ? static_cast<QWidget &>(run_.main()) : run_.compact();
+        const QString dry = QStringLiteral("25");
+        const QString wet = QStringLiteral("20");
+        const QString pasted = QString(40000, u' ') + (field == Dry ? dry : wet);
+        input(window, field == Dry ? Wet : Dry)->setText(field == Dry ? wet : dry);
+        QLineEdit *box = input(window, Field(field));
+        QApplication::clipboard()->setText(pasted);
+        box->paste();
+        QCOMPARE(box->text().size(), pasted.size());
+        QVERIFY(run_.nextTick());
+        QCOMPARE(Find<QLabel>(window, "lblshitsudo")->text(), QStringLiteral("63.3"));
     }
 
     // The pressure and constant labels feed both windows; hostile texts there fault or read as

@@ -223,6 +223,44 @@ private Q_SLOTS:
         QCOMPARE(forms_->module1().syukusyo, QStringLiteral("False"));
     }
 
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("ended");
+        QTest::newRow("reset") << "Command3" << 0;
+        QTest::newRow("exit") << "Command2" << 1;
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, ended);
+        auto *dry = Find<QLineEdit>(main(), "txtkankyu");
+        QTest::keyClicks(dry, "25");
+        auto *target = Find<QPushButton>(main(), qPrintable(button));
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        QCOMPARE(ended_, ended);
+        QCOMPARE(dry->text().isEmpty(), button == u"Command3");
+    }
+
+    void enterInAnInputPressesNothing_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("dry bulb") << "txtkankyu";
+        QTest::newRow("wet bulb") << "txtshittukyu";
+    }
+    void enterInAnInputPressesNothing()
+    {
+        QFETCH(QString, input);
+        auto *box = Find<QLineEdit>(main(), qPrintable(input));
+        box->setFocus();
+        QTest::keyClicks(box, "25");
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(ended_, 0);
+        QCOMPARE(box->text(), QStringLiteral("25"));
+    }
+
     void alwaysOnTopToggles()
     {
         const QRect before = main().geometry();

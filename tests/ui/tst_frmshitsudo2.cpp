@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 // The compact window and the switches between it and the main window.
 class TestCompactWindow : public QObject
@@ -214,6 +216,70 @@ private Q_SLOTS:
             QTest::mouseClick(Find<QPushButton>(compact(), "cmdend"), Qt::LeftButton);
         QCOMPARE(run_.ended(), 1);
         QCOMPARE(run_.forms().module1().syukusyo, QStringLiteral("True"));
+    }
+
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("ended");
+        QTest::addColumn<bool>("mainShown");
+        QTest::newRow("reset") << "cmdreset" << 0 << false;
+        QTest::newRow("exit") << "cmdend" << 1 << false;
+        QTest::newRow("return") << "cmdreturn" << 0 << true;
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, ended);
+        QFETCH(bool, mainShown);
+        toCompact();
+        auto *dry = Find<QLineEdit>(compact(), "txtkankyu");
+        QTest::keyClicks(dry, "25");
+        auto *target = Find<QPushButton>(compact(), qPrintable(button));
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        QCOMPARE(run_.ended(), ended);
+        QCOMPARE(main().isVisible(), mainShown);
+        QCOMPARE(dry->text().isEmpty(), button == u"cmdreset");
+    }
+
+    void enterInAnInputPressesNothing()
+    {
+        toCompact();
+        auto *dry = Find<QLineEdit>(compact(), "txtkankyu");
+        QTest::keyClicks(dry, "25");
+        QTest::keyClick(dry, Qt::Key_Return);
+        QTest::keyClick(dry, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(run_.ended(), 0);
+        QCOMPARE(dry->text(), QStringLiteral("25"));
+        QVERIFY(compact().isVisible());
+        QVERIFY(!main().isVisible());
+    }
+
+    // The always-on-top box is pale cyan all over, the indicator drawn whole inside it. Run
+    // again at 120 dpi (a scale factor of 1.25) by its own test entry.
+    void checkBoxIsPaleCyanWithTheIndicatorWhole()
+    {
+        toCompact();
+        auto *box = Find<QCheckBox>(compact(), "chkzenmen");
+        const QImage image = box->grab().toImage();
+        const QColor paleCyan(192, 255, 255);
+        QCOMPARE(image.pixelColor(image.width() - 2, image.height() / 2), paleCyan);
+        QCOMPARE(image.pixelColor(image.width() - 2, 1), paleCyan);
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator =
+            box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        QVERIFY2(box->rect().contains(indicator),
+                 qPrintable(QStringLiteral("indicator %1,%2 %3x%4 in a box %5 high")
+                                .arg(indicator.x())
+                                .arg(indicator.y())
+                                .arg(indicator.width())
+                                .arg(indicator.height())
+                                .arg(box->height())));
+        // The box still stands where its row of controls is: between the result and the buttons.
+        QVERIFY(box->geometry().bottom() < Find<QPushButton>(compact(), "cmdreset")->y());
+        QVERIFY(box->y() > Find<QLabel>(compact(), "lblshitsudo")->geometry().bottom());
     }
 
     void tabOrder()
