@@ -67,6 +67,10 @@ QRect Expected(const ControlSpec &row, const QWidget &control)
     case Fit::TextFromRight:
         return QRect(QPoint(box.right() + 1 - control.sizeHint().width(), box.top()),
                      control.sizeHint());
+    case Fit::BoxAtLeastOwnHeight: {
+        const int height = qMax(box.height(), control.sizeHint().height());
+        return QRect(box.left(), box.center().y() - (height - 1) / 2, box.width(), height);
+    }
     }
     return {};
 }
