@@ -198,8 +198,6 @@ private Q_SLOTS:
             for (int x = 0; x < image.width(); ++x)
                 painted += image.pixel(x, y) == background;
         }
-        // Known: the style fills a check box with its Button colour, whatever its Window colour.
-        QEXPECT_FAIL("frmshitsudo2 chkzenmen", "a check box paints its Button colour", Continue);
         QVERIFY2(painted * 2 > qsizetype(image.width()) * image.height(),
                  qPrintable(QStringLiteral("%1 of %2 x %3 pixels in the background colour")
                                 .arg(painted)
