@@ -21,12 +21,15 @@ HelpTextBox::HelpTextBox(QWidget *parent) : QPlainTextEdit(parent)
 
 namespace {
 
-// Wrapping at word boundaries, or anywhere in a word too long for a line, seeks the end of the
-// word for every line it makes. In a stretch without any place to break, that search runs to
-// the stretch's end on each line, so laying it out costs its length squared over the line's:
-// a line of 1 MB without a blank held the window for about a minute. Wrapped anywhere, such a
-// stretch breaks at the same places in linear time, so a help text that holds one is wrapped
-// anywhere throughout; shorter stretches cost little either way.
+// The box lays out only the paragraphs it shows, but each of them whole, so one line of the help
+// text costs its whole layout at once. Wrapping at word boundaries, or anywhere in a word too
+// long for a line, seeks the end of the word for every line it makes; in a stretch without any
+// place to break, that search runs to the stretch's end on each line, so the stretch costs its
+// length squared over the line's: a line of 1 MB without a blank held the window for about a
+// minute. Wrapped anywhere, such a stretch breaks at the same places in linear time (about a
+// third of a second for 1 MB), so a help text that holds one is wrapped anywhere throughout.
+// Only where lines break on screen changes: positions, the selection and Page Down count the
+// help text's characters and the box's own lines, and stay exact.
 constexpr qsizetype LongestWordWrapped = 1000;
 
 } // namespace

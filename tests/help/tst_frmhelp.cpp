@@ -165,6 +165,10 @@ private Q_SLOTS:
             << text << 7 << "" << qsizetype(0) << true;
         QTest::newRow("empty entry when the first is empty too")
             << Lines({"前", "【一", "【二"}) << 1 << "" << qsizetype(0) << false;
+        const QString unbroken =
+            Lines(QStringList{"前", "【始め】", QString(200000, u'x'), "【後】"} << Body(40));
+        QTest::newRow("heading after a long line without a break")
+            << unbroken << 1 << "【後】" << unbroken.indexOf("【後】") << true;
         const QString longHeadings = LongHeadingsText();
         QTest::newRow("long first entry is selected whole, no page down")
             << longHeadings << 0 << LongFirst << longHeadings.indexOf(LongFirst) << false;
@@ -338,6 +342,11 @@ private Q_SLOTS:
             << Lines(Body(5000) << "前【末】") << Lines(Body(5000)).size() + 1 << qsizetype(3)
             << "【末】"
             << "【末】";
+        const QString unbroken(1000000, u'x');
+        QTest::newRow("far into a line of 1 MB without a break")
+            << Lines({"前", unbroken + "【末】"}) << qsizetype(3 + unbroken.size()) << qsizetype(3)
+            << "【末】"
+            << "【末】";
         QTest::newRow("a length that is not positive leaves the selection empty")
             << Lines({"目次", "【概要】"}) << qsizetype(4) << qsizetype(-2) << ""
             << "";
@@ -356,6 +365,31 @@ private Q_SLOTS:
         QCOMPARE(box().selectedText(), selected);
         QCOMPARE(box().selectionStart(), start);
         QCOMPARE(box().selectionLength(), selected.size());
+    }
+
+    // A text with a stretch that has no place to break is wrapped anywhere, which lays it out
+    // in linear time; every other text keeps breaking its lines between words.
+    void wrap_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("wrap");
+        const QString ordinary = Lines({"lorem ipsum dolor sit amet, consectetur adipiscing"});
+        const QString unbroken = Lines({"前", QString(1000000, u'x')});
+        QTest::newRow("ordinary text")
+            << QStringList{ordinary} << int(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QTest::newRow("a line of 1 MB without a break")
+            << QStringList{unbroken} << int(QTextOption::WrapAnywhere);
+        QTest::newRow("ordinary text after such a line")
+            << QStringList{unbroken, ordinary} << int(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+    void wrap()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(int, wrap);
+        for (const QString &text : texts)
+            open(text);
+        QCOMPARE(int(box().wordWrapMode()), wrap);
+        QCOMPARE(box().helpText(), texts.last());
     }
 
     void textBoxCanBeReadButNotChanged()
