@@ -49,7 +49,7 @@ std::string TableHtml(const HumidityTable &table)
                        "font-size: %1; color: #000; }\n"
                        "h1 { font-size: 14pt; margin: 0 0 1mm; }\n"
                        "p { font-size: 9pt; margin: 0 0 2mm; }\n"
-                       "table { border-collapse: collapse; font-variant-numeric: tabular-nums; "
+                       "table { %2border-collapse: collapse; font-variant-numeric: tabular-nums; "
                        "page-break-inside: avoid; }\n"
                        "th, td { border: 0.2mm solid #888; padding: 0 0.6mm; text-align: right; "
                        "line-height: 1.2; }\n"
@@ -57,7 +57,9 @@ std::string TableHtml(const HumidityTable &table)
                        "tbody tr:nth-child(5n) td, tbody tr:nth-child(5n) th "
                        "{ border-bottom: 0.4mm solid #000; }\n"
                        "</style>\n</head>\n<body>\n")
-            .arg(Points(wide ? landscape : portrait));
+            // A wide table fills the sheet; a narrow one keeps its cells together.
+            .arg(Points(wide ? landscape : portrait),
+                 columns >= 10 ? QStringLiteral("width: 100%; ") : QString());
     html +=
         QStringLiteral("<h1>湿度表（相対湿度 ％）</h1>\n<p>補正気圧 %1 mb（hPa）　乾湿定数 %2　%3"
                        "<br>行は乾球温度（℃）、列は乾球温度と湿球温度の差（℃）</p>\n")

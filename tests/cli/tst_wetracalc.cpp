@@ -257,6 +257,47 @@ void TestWetraCalc::cases_data()
         << QByteArray("dry\\difference,0,0.1,0.2\r\n0.1,100,98.2,96.4\r\n0.2,100,98.2,96.4\r\n0.3,"
                       "100,98.2,96.4\r\n")
         << QByteArray() << 0;
+    QTest::newRow("html table, self-contained, its heading naming the settings")
+        << QStringList{"--table",   "--format", "html",      "--dry", "0:1:1", "--difference",
+                       "0:0.5:0.5", "-t",       "household", "-p",    "1013&"}
+        << QByteArray() << none
+        << QByteArray(
+               "<!DOCTYPE html>\n"
+               "<html lang=\"ja\">\n"
+               "<head>\n"
+               "<meta charset=\"utf-8\">\n"
+               "<title>湿度表</title>\n"
+               "<style>\n"
+               "@page { size: A4 portrait; margin: 10mm; }\n"
+               "body { margin: 0; font-family: \"IPAPGothic\", \"IPAGothic\", sans-serif; "
+               "font-size: 10.0pt; color: #000; }\n"
+               "h1 { font-size: 14pt; margin: 0 0 1mm; }\n"
+               "p { font-size: 9pt; margin: 0 0 2mm; }\n"
+               "table { border-collapse: collapse; font-variant-numeric: tabular-nums; "
+               "page-break-inside: avoid; }\n"
+               "th, td { border: 0.2mm solid #888; padding: 0 0.6mm; text-align: right; "
+               "line-height: 1.2; }\n"
+               "th { background: #eee; }\n"
+               "tbody tr:nth-child(5n) td, tbody tr:nth-child(5n) th { border-bottom: 0.4mm solid "
+               "#000; }\n"
+               "</style>\n"
+               "</head>\n"
+               "<body>\n"
+               "<h1>湿度表（相対湿度 ％）</h1>\n"
+               "<p>補正気圧 1013&amp; mb（hPa）　乾湿定数 "
+               "0.0008　家庭用温湿度計<br>行は乾球温度（℃）、列は乾球温度と湿球温度の差（℃）</p>\n"
+               "<table>\n"
+               "<thead>\n"
+               "<tr><th>乾球＼差</th><th>0</th><th>0.5</th></tr>\n"
+               "</thead>\n"
+               "<tbody>\n"
+               "<tr><th>0</th><td>100</td><td>89.8</td></tr>\n"
+               "<tr><th>1</th><td>100</td><td>90.3</td></tr>\n"
+               "</tbody>\n"
+               "</table>\n"
+               "</body>\n"
+               "</html>\n")
+        << QByteArray() << 0;
     QTest::newRow("table with a negative step")
         << QStringList{"--table", "--dry", "10:0:-1"} << QByteArray() << none << QByteArray()
         << "wetra-calc: --dry needs FROM <= TO and a STEP above 0" + Usage << 2;
