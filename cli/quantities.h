@@ -17,5 +17,7 @@ struct Quantities
 Quantities ComputeQuantities(double dry, double wet, double K, double p);
 
 // The temperature whose SaturationPressure is e (e > 0), to the last bit that bisection can
-// tell, on the rising branch of the curve; none when e lies below the curve's lowest point.
-std::optional<double> DewPoint(double e);
+// tell. The formula's 0.00014 t^2 makes the curve fall again below about -44.7 degrees, so
+// below its lowest point (about 0.395 hPa) there is none, and where it has two the one nearer
+// to near (the wet bulb) is taken.
+std::optional<double> DewPoint(double e, double near);

@@ -17,7 +17,17 @@
 // fed in pieces of any size giving what it gives for the whole input.
 namespace {
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WETRA_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(WETRA_SANITIZED)
+// The sanitized run looks for memory faults; the ordinary build compares the millions.
+constexpr int Samples = 100'000;
+#else
 constexpr int Samples = 2'000'000;
+#endif
 
 struct Parsed
 {
@@ -284,14 +294,18 @@ private Q_SLOTS:
     void dewPointIsPrecise()
     {
         for (double e = 0.5; e < 800; e *= 1.01) {
-            const std::optional<double> dp = DewPoint(e);
+            const std::optional<double> dp = DewPoint(e, 20);
             QVERIFY(dp);
             QVERIFY2(SaturationPressure(*dp - 0.001) < e && e < SaturationPressure(*dp + 0.001),
                      qPrintable(QString::number(e)));
         }
-        QVERIFY(!DewPoint(0));
-        QVERIFY(!DewPoint(-3));
-        QVERIFY(std::abs(*DewPoint(SaturationPressure(20)) - 20) < 1e-9);
+        QVERIFY(!DewPoint(0, 0));
+        QVERIFY(!DewPoint(-3, 0));
+        QVERIFY(!DewPoint(0.3, -45));
+        // Saturated air has its own temperature as dew point, also where the curve has two.
+        for (double t : {20.0, -10.0, -44.0, -50.0, -60.0, -100.0})
+            QVERIFY2(std::abs(*DewPoint(SaturationPressure(t), t) - t) < 1e-9,
+                     qPrintable(QString::number(t)));
     }
 
     void piecesGiveTheWholeConversion()

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void convertedFiguresAreTheWindows();
     void help_data();
     void help();
+    void progressOnATerminalOnly_data();
+    void progressOnATerminalOnly();
     void linksNoWidgets();
     void neverWritesSettings();
 };
@@ -412,6 +414,36 @@ void TestWetraCalc::help()
     QCOMPARE(run.status, 0);
     QTEST(run.out.left(run.out.indexOf('\n')), "firstLine");
     QVERIFY(run.err.isEmpty());
+}
+
+// A conversion of some seconds, its standard error on a terminal (script(1) gives it one):
+// progress after the first second unless --quiet; never when standard error is a pipe.
+void TestWetraCalc::progressOnATerminalOnly_data()
+{
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<bool>("progress");
+    QTest::newRow("on a terminal") << true << "" << true;
+    QTest::newRow("on a terminal, quiet") << true << "--quiet" << false;
+    QTest::newRow("in a pipe") << false << "" << false;
+}
+
+void TestWetraCalc::progressOnATerminalOnly()
+{
+    QFETCH(bool, terminal);
+    QFETCH(QString, options);
+    const QString command =
+        QStringLiteral("yes 25,20 | head -n 12000000 | '%1' --convert %2 >/dev/null")
+            .arg(QStringLiteral(WETRA_CALC), options);
+    QProcess process;
+    if (terminal)
+        process.start(QStringLiteral("script"), {"-qec", command, "/dev/null"});
+    else
+        process.start(QStringLiteral("sh"), {"-c", command});
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray shown = process.readAllStandardOutput() + process.readAllStandardError();
+    QTEST(shown.contains("wetra-calc: (standard input): "), "progress");
 }
 
 // No widgets and no display: of Qt the program needs Core alone.
