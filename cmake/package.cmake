@@ -4,16 +4,18 @@ set(CPACK_PACKAGE_NAME wetra)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The wetra developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "relative humidity calculator for psychrometer readings")
+# Lines of at most 79 characters, as Debian asks of the extended description.
 set(CPACK_PACKAGE_DESCRIPTION
-    "wetra is a small desktop calculator for relative humidity, with a Japanese user interface.
-Type the dry-bulb and wet-bulb temperatures read from a psychrometer, and the relative
-humidity appears at once, recomputed ten times a second while you type. The air pressure and
-the psychrometer constant can be set, for an aspirated psychrometer or a household
-wet-and-dry-bulb thermometer.
+    "wetra is a small desktop calculator for relative humidity, with a Japanese
+user interface. Type the dry-bulb and wet-bulb temperatures read from a
+psychrometer, and the relative humidity appears at once, recomputed ten times
+a second while you type. The air pressure and the psychrometer constant can be
+set, for an aspirated psychrometer or a household wet-and-dry-bulb thermometer.
 .
-wetra-calc gives the same figures from the command line, without a display: for one reading,
-for whole CSV or tab-separated logs, and as a printable humidity table, with the dew point,
-vapour pressure, absolute humidity and humidity deficit besides.")
+wetra-calc gives the same figures from the command line, without a display:
+for one reading, for whole CSV or tab-separated logs, and as a printable
+humidity table, with the dew point, vapour pressure, absolute humidity and
+humidity deficit besides.")
 set(WETRA_PACKAGE_MAINTAINER "The wetra developers <wetra@example.org>"
     CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${WETRA_PACKAGE_MAINTAINER}")

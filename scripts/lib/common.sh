@@ -7,7 +7,7 @@ BUILD_DIR=${WETRA_BUILD_DIR:-$ROOT/build}
 # checks need besides (the plain cmake build needs only a compiler, CMake and Qt 6).
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
 RUN_PACKAGES=(qt6-qpa-plugins fonts-ipafont-gothic)
-TEST_PACKAGES=(libbenchmark-dev xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream libglib2.0-bin dpkg-dev file binutils clang-14 libclang-rt-14-dev)
+TEST_PACKAGES=(libbenchmark-dev xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream libglib2.0-bin dpkg-dev file binutils clang-14 libclang-rt-14-dev lintian)
 
 # How each package shows itself where dpkg cannot say: a command it provides, or a file
 # pattern. On systems without apt this is all that is checked.

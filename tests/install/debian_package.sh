@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package as CPack builds it: its name, version and dependencies, every file it
-# installs under /usr, a menu entry that starts /usr's launcher, and wetra-calc with its manual.
+# installs under /usr, a menu entry that starts /usr's launcher, wetra-calc with its manual,
+# and what lintian checks.
 set -euo pipefail
 : "${WETRA_BUILD_DIR:?}" "${WETRA_APP_ID:?}" "${WETRA_VERSION:?}" "${CPACK_COMMAND:=cpack}"
 work=$(mktemp -d "${TMPDIR:-/tmp}/wetra-deb.XXXXXX")
@@ -36,7 +37,10 @@ expected=$(sort <<EOT
 ./usr/share/icons/hicolor/32x32/apps/$WETRA_APP_ID.png
 ./usr/share/icons/hicolor/48x48/apps/$WETRA_APP_ID.png
 ./usr/share/icons/hicolor/scalable/apps/$WETRA_APP_ID.svg
+./usr/share/doc/wetra/changelog.gz
+./usr/share/doc/wetra/copyright
 ./usr/share/man/man1/wetra-calc.1.gz
+./usr/share/man/man1/wetra.1.gz
 ./usr/share/metainfo/$WETRA_APP_ID.metainfo.xml
 EOT
 )
@@ -56,4 +60,11 @@ calc="$work/root/usr/lib/wetra/wetra-calc"
 [ "$("$calc" 25 20)" = 63.3 ] || fail "the packaged wetra-calc does not compute 25 20 as 63.3"
 zcat "$work/root/usr/share/man/man1/wetra-calc.1.gz" | grep -q '^\.TH WETRA-CALC 1 ' ||
     fail "the packaged manual page is not wetra-calc(1)"
+# The licence and the history where Debian looks for them, the history of this very version,
+# and nothing that lintian counts as an error or a warning.
+grep -qx 'License: Expat' "$work/root/usr/share/doc/wetra/copyright" || fail "copyright names no licence"
+zcat "$work/root/usr/share/doc/wetra/changelog.gz" | head -n 1 | grep -q "^wetra ($WETRA_VERSION) " ||
+    fail "the changelog does not begin with version $WETRA_VERSION"
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || fail "lintian:
+$(grep -E '^[EW]:' "$work/lintian.log" || cat "$work/lintian.log")"
 echo "PASS: Debian package"

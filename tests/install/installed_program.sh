@@ -19,6 +19,8 @@ prefix="$E2E_ROOT/install prefix"
     e2e_fail "bin/wetra-calc is not the relative link ../lib/wetra/wetra-calc"
 [ "$("$prefix/bin/wetra-calc" -5 -6.5)" = 65.6 ] || e2e_fail "the installed wetra-calc -5 -6.5"
 [ -s "$prefix/share/man/man1/wetra-calc.1.gz" ] || e2e_fail "no manual page for wetra-calc"
+[ -s "$prefix/share/man/man1/wetra.1.gz" ] || e2e_fail "no manual page for wetra"
+[ -s "$prefix/share/doc/wetra/copyright" ] || e2e_fail "no copyright file"
 "$(dirname "$0")/runpath.sh" "$prefix" >"$E2E_ROOT/runpath.log" 2>&1 ||
     e2e_fail "$(cat "$E2E_ROOT/runpath.log")"
 
