@@ -58,6 +58,8 @@ private Q_SLOTS:
     void convertedFiguresAreTheWindows();
     void help_data();
     void help();
+    void surroundings_data();
+    void surroundings();
     void progressOnATerminalOnly_data();
     void progressOnATerminalOnly();
     void linksNoWidgets();
@@ -414,6 +416,57 @@ void TestWetraCalc::help()
     QCOMPARE(run.status, 0);
     QTEST(run.out.left(run.out.indexOf('\n')), "firstLine");
     QVERIFY(run.err.isEmpty());
+}
+
+// Where the program meets the system: FIFOs never block it, names that are not UTF-8 are
+// kept as bytes, and an output that cannot be written is never a silent success. Each case is
+// a shell line run in an empty directory with $CALC the program.
+void TestWetraCalc::surroundings_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<int>("status");
+    QTest::newRow("a FIFO as wetra.dat means the defaults")
+        << "mkfifo wetra.dat; \"$CALC\" 25 20" << QByteArray("63.3\n") << QByteArray() << 0;
+    QTest::newRow("a FIFO as -s file")
+        << "mkfifo s.dat; \"$CALC\" -s s.dat 25 20" << QByteArray()
+        << "wetra-calc: cannot read the settings file s.dat" + Usage << 2;
+    QTest::newRow("a FIFO as input file")
+        << "mkfifo in.csv; \"$CALC\" -c in.csv" << QByteArray()
+        << QByteArray("wetra-calc: in.csv: not a regular file\n") << 1;
+    QTest::newRow("a name that is not UTF-8")
+        << "printf '25,20\\n' > \"$(printf 'r\\377.csv')\"; "
+           "\"$CALC\" -c \"$(printf 'r\\377.csv')\" \"$(printf 'n\\376.csv')\""
+        << QByteArray("25,20,63.3\n")
+        << QByteArray("wetra-calc: n\xfe.csv: No such file or directory\n") << 1;
+    QTest::newRow("settings from a file whose name is not UTF-8")
+        << "printf '1007\\r\\n0\\r\\nTrue\\r\\n' > \"$(printf 's\\377')\"; "
+           "\"$CALC\" -s \"$(printf 's\\377')\" 25 20"
+        << QByteArray("73.8\n") << QByteArray() << 0;
+    QTest::newRow("a full disk for a reading")
+        << "\"$CALC\" 25 20 > /dev/full" << QByteArray()
+        << QByteArray("wetra-calc: cannot write the output\n") << 1;
+    QTest::newRow("a full disk for a conversion")
+        << "echo 25,20 | \"$CALC\" -c > /dev/full" << QByteArray()
+        << QByteArray("wetra-calc: cannot write the output: No space left on device\n") << 1;
+}
+
+void TestWetraCalc::surroundings()
+{
+    QFETCH(QString, script);
+    QTemporaryDir dir;
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CALC"), QStringLiteral(WETRA_CALC));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("sh"), {"-c", script});
+    QVERIFY(process.waitForFinished(20000));
+    QTEST(process.readAllStandardOutput(), "out");
+    QTEST(process.readAllStandardError(), "err");
+    QTEST(process.exitCode(), "status");
 }
 
 // A conversion of some seconds, its standard error on a terminal (script(1) gives it one):
