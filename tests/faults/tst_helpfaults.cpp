@@ -3,10 +3,11 @@
 #include "frmshitsudo.h"
 #include "guitest.h"
 #include "headinglist.h"
+#include "helpfile.h"
 #include "helptext.h"
 #include "helptextbox.h"
-#include "literalbytes.h"
 #include "runningforms.h"
+#include "testbytes.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,20 +27,6 @@ public:
 
 private:
     RunningForms run_;
-
-    // The name the command looks for: this test program's own name with ".txt", beside it.
-    static QString HelpFile()
-    {
-        const QFileInfo program(QCoreApplication::applicationFilePath());
-        return program.absoluteDir().filePath(program.completeBaseName() + ".txt");
-    }
-
-    static void WriteHelpFile(const QByteArray &bytes)
-    {
-        QFile file(HelpFile());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
 
     // The heading list's entries as the search uses them, whole.
     QStringList entries()
@@ -80,7 +67,7 @@ private Q_SLOTS:
     void cleanup()
     {
         run_.stop();
-        QFile::remove(HelpFile());
+        HelpFile::Remove();
     }
 
     void damagedHelpFile_data()
@@ -96,11 +83,11 @@ private Q_SLOTS:
                                                      "cd\x81\x7a\r\n")
                                        << QStringList{"【ab】", "【cd】"} << "【cd】";
         QTest::newRow("NUL bytes")
-            << LiteralBytes("x\r\n【ab】\0\0\0【cd】\0\r\n") << QStringList{"【ab】", "【cd】"}
+            << Bytes("x\r\n【ab】\0\0\0【cd】\0\r\n") << QStringList{"【ab】", "【cd】"}
             << QString::fromUtf16(u"】\u0000\u0000\u0000【", 5);
         QTest::newRow("NUL inside a heading")
-            << LiteralBytes("x\r\n【a\0b】\r\n")
-            << QStringList{QString::fromUtf16(u"【a\u0000b】", 5)} << "b】";
+            << Bytes("x\r\n【a\0b】\r\n") << QStringList{QString::fromUtf16(u"【a\u0000b】", 5)}
+            << "b】";
         QTest::newRow("lone carriage returns and line feeds")
             << QByteArray("x\r【a\nb】\n\r\r【c】") << QStringList{"【a\nb】", "【c】"}
             << "\r\n\r\n【c】\r\n";
@@ -115,7 +102,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, headings);
         QFETCH(QString, textContains);
-        WriteHelpFile(bytes);
+        HelpFile::Write(bytes);
 
         Find<QAction>(run_.main(), "mnuhelp")->trigger();
         frmhelp &help = run_.forms().helpWindow();
@@ -155,7 +142,7 @@ private Q_SLOTS:
         QFETCH(int, entries);
         QFETCH(qsizetype, firstLength);
         QFETCH(QString, last);
-        WriteHelpFile(bytes);
+        HelpFile::Write(bytes);
 
         Find<QAction>(run_.main(), "mnuhelp")->trigger();
         frmhelp &help = run_.forms().helpWindow();
@@ -175,9 +162,9 @@ private Q_SLOTS:
     // A damaged file between two good ones: each call shows what its own file holds.
     void goodFileAfterADamagedOne()
     {
-        WriteHelpFile(LiteralBytes("x\r\n\xff\xfe\0\x81\r\n"));
+        HelpFile::Write(Bytes("x\r\n\xff\xfe\0\x81\r\n"));
         Find<QAction>(run_.main(), "mnuhelp")->trigger();
-        WriteHelpFile("x\r\n【概要】\r\n");
+        HelpFile::Write("x\r\n【概要】\r\n");
         Find<QAction>(run_.main(), "mnuhelp")->trigger();
         QCOMPARE(entries(), QStringList{"【概要】"});
         QCOMPARE(Find<HelpTextBox>(run_.forms().helpWindow(), "txthelp")->helpText(),

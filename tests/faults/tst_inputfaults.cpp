@@ -29,14 +29,10 @@ private:
         Wet
     };
 
+    // Both windows name their inputs alike.
     static QLineEdit *input(QWidget &window, Field field)
     {
-        if (auto *main = qobject_cast<frmshitsudo *>(&window))
-            return field == Dry ? Find<QLineEdit>(*main, "txtkankyu")
-                                : Find<QLineEdit>(*main, "txtshittukyu");
-        auto &compact = static_cast<frmshitsudo2 &>(window);
-        return field == Dry ? Find<QLineEdit>(compact, "txtkankyu")
-                            : Find<QLineEdit>(compact, "txtshittukyu");
+        return Find<QLineEdit>(window, field == Dry ? "txtkankyu" : "txtshittukyu");
     }
 
 private Q_SLOTS:
@@ -46,35 +42,35 @@ private Q_SLOTS:
     void hostileInput_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("field");
+        QTest::addColumn<Field>("field");
         // The plain text that the hostile one must read as; a null text: a computation fault.
         QTest::addColumn<QString>("readsAs");
 
         const QString fault;
-        QTest::newRow("empty") << "" << int(Dry) << "";
-        QTest::newRow("blanks") << "   " << int(Wet) << "0";
-        QTest::newRow("ideographic spaces") << "\u3000\u3000" << int(Dry) << "0";
-        QTest::newRow("absolute zero of the formula") << "-273.16" << int(Dry) << fault;
-        QTest::newRow("below absolute zero") << "-300" << int(Wet) << fault;
-        QTest::newRow("square beyond the double range") << "1e308" << int(Dry) << fault;
-        QTest::newRow("number beyond the double range") << "1e999" << int(Wet) << fault;
-        QTest::newRow("ten thousand digits") << QString(10000, u'9') << int(Dry) << fault;
+        QTest::newRow("empty") << "" << Dry << "";
+        QTest::newRow("blanks") << "   " << Wet << "0";
+        QTest::newRow("ideographic spaces") << "\u3000\u3000" << Dry << "0";
+        QTest::newRow("absolute zero of the formula") << "-273.16" << Dry << fault;
+        QTest::newRow("below absolute zero") << "-300" << Wet << fault;
+        QTest::newRow("square beyond the double range") << "1e308" << Dry << fault;
+        QTest::newRow("number beyond the double range") << "1e999" << Wet << fault;
+        QTest::newRow("ten thousand digits") << QString(10000, u'9') << Dry << fault;
         QTest::newRow("ten thousand zeros, then a one")
-            << QStringLiteral("0.") + QString(10000, u'0') + u'1' << int(Wet) << "0";
-        QTest::newRow("huge exponent") << "1e99999999999999999999999" << int(Dry) << fault;
-        QTest::newRow("control characters") << "\x01\x02\x1b[2J25" << int(Dry) << "0";
-        QTest::newRow("control character after the number") << "25\x07" << int(Dry) << "25";
-        QTest::newRow("NUL inside") << QString::fromUtf16(u"2\u00005", 3) << int(Wet) << "2";
-        QTest::newRow("right-to-left mark before") << "\u200f25" << int(Dry) << "0";
-        QTest::newRow("right-to-left override after") << "25\u202e" << int(Dry) << "25";
+            << QStringLiteral("0.") + QString(10000, u'0') + u'1' << Wet << "0";
+        QTest::newRow("huge exponent") << "1e99999999999999999999999" << Dry << fault;
+        QTest::newRow("control characters") << "\x01\x02\x1b[2J25" << Dry << "0";
+        QTest::newRow("control character after the number") << "25\x07" << Dry << "25";
+        QTest::newRow("NUL inside") << QString::fromUtf16(u"2\u00005", 3) << Wet << "2";
+        QTest::newRow("right-to-left mark before") << "\u200f25" << Dry << "0";
+        QTest::newRow("right-to-left override after") << "25\u202e" << Dry << "25";
         QTest::newRow("lone high surrogate") << QString::fromUtf16(u"\xd800"
                                                                    u"25",
                                                                    3)
-                                             << int(Wet) << "0";
+                                             << Wet << "0";
         QTest::newRow("lone low surrogate after the number")
-            << QString::fromUtf16(u"20\xdc00", 3) << int(Wet) << "20";
-        QTest::newRow("surrogate pair") << QStringLiteral("2\U0001F321") << int(Dry) << "2";
-        QTest::newRow("full-width digits") << "２５" << int(Dry) << "25";
+            << QString::fromUtf16(u"20\xdc00", 3) << Wet << "20";
+        QTest::newRow("surrogate pair") << QStringLiteral("2\U0001F321") << Dry << "2";
+        QTest::newRow("full-width digits") << "２５" << Dry << "25";
     }
 
     // The hostile text goes into the main window and its plain reading into the compact window,
@@ -82,9 +78,9 @@ private Q_SLOTS:
     void hostileInput()
     {
         QFETCH(QString, text);
-        QFETCH(int, field);
+        QFETCH(Field, field);
         QFETCH(QString, readsAs);
-        const Field hostile = Field(field);
+        const Field hostile = field;
         const Field other = hostile == Dry ? Wet : Dry;
         frmshitsudo &main = run_.main();
         frmshitsudo2 &compact = run_.compact();

@@ -5,8 +5,8 @@
 #include "frmshitsudo2.h"
 #include "fulldevice.h"
 #include "guitest.h"
-#include "literalbytes.h"
 #include "runningforms.h"
+#include "testbytes.h"
 #include "twips.h"
 #include "unprivileged.h"
 
@@ -202,8 +202,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("designPosition");
-        QTest::newRow("binary garbage")
-            << LiteralBytes("\x00\xff\xfe[[[\n=\x01\x02]]]==\n\x80") << true;
+        QTest::newRow("binary garbage") << Bytes("\x00\xff\xfe[[[\n=\x01\x02]]]==\n\x80") << true;
         QTest::newRow("section header never closed")
             << QByteArray("[Option\nTop=1\nTop2=2\n") << true;
         QTest::newRow("truncated in the middle of a key")
@@ -222,9 +221,9 @@ private Q_SLOTS:
             << QByteArray("[Option]\nTop=") + QByteArray(1 << 20, '9') +
                    "\nLeft=1\nTop2=1\nLeft2=1\n"
             << false;
-        QTest::newRow("NUL inside the values") << LiteralBytes("[Option]\nTop=10\x00"
-                                                               "05\nLeft=4\x00"
-                                                               "35\nTop2=1\nLeft2=1\n")
+        QTest::newRow("NUL inside the values") << Bytes("[Option]\nTop=10\x00"
+                                                        "05\nLeft=4\x00"
+                                                        "35\nTop2=1\nLeft2=1\n")
                                                << true;
     }
     // Whatever the store holds, the program starts; an exit then leaves a store that the next

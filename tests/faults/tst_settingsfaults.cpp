@@ -6,9 +6,9 @@
 #include "frmteisuu.h"
 #include "fulldevice.h"
 #include "guitest.h"
-#include "literalbytes.h"
-#include "runningforms.h"
 #include "settingsfile.h"
+#include "settingsfixture.h"
+#include "testbytes.h"
 #include "unprivileged.h"
 
 #include <QDir>
@@ -23,26 +23,54 @@ namespace {
 
 const QString FileName = QStringLiteral("wetra.dat");
 const QByteArray OldFile = QByteArrayLiteral("1013\r\n0.0008\r\nFalse\r\n");
-const QString Aspirated = QStringLiteral("(アスマン通風温湿度計用)");
-const QString Household = QStringLiteral("(家庭用温湿度計)");
 
-QByteArray FileBytes()
+// What stands in the settings file's place at start-up, where no settings file can be read.
+enum class NoFile
 {
-    QFile file(FileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-}
+    Directory,
+    LinkToAFullDevice,
+    Fifo,
+    LinkToAFifo,
+    Socket,
+    LinkToZero,
+    Unreadable,
+    ReadOnlyDirectory,
+};
+
+// Where a save goes that must keep the file's owner and mode.
+enum class SavePlace
+{
+    FileOfMode0640,
+    OtherOwner,
+    ShiftJisDirectory,
+};
+
+// What another program does to the file between start-up and a save.
+enum class Change
+{
+    Replace,
+    Remove,
+    ReplaceByADirectory,
+    ReplaceThenDiskFull,
+};
+
+// What stops the save of a confirmed dialog.
+enum class Obstacle
+{
+    DirectoryInItsPlace,
+    LinkToAFullDevice,
+    Fifo,
+    Socket,
+    DiskFillsWhileWriting,
+    ReadOnlyDirectoryAndFile,
+    ReadOnlyDirectoryWithoutFile,
+    ReadOnlyDirectoryWritableFile,
+};
 
 // The lines of the file on disk: a save writes three, whatever their text.
 int SettingsFileLinesCount()
 {
     return int(ContentOf("wetra.dat").count("\r\n"));
-}
-
-void WriteFile(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 } // namespace
@@ -55,14 +83,15 @@ class TestSettingsFaults : public QObject
     Q_OBJECT
 
 public:
-    TestSettingsFaults(GuiTestEnvironment &environment, ModalWatchdog &) : home_(environment.path())
+    TestSettingsFaults(GuiTestEnvironment &environment, ModalWatchdog &)
+        : home_(environment.path()), fixture_(environment)
     {
     }
 
 private:
     const QString home_;
-    RunningForms run_;
-    int cases_ = 0;
+    SettingsFixture fixture_;
+    RunningForms &run_ = fixture_.running();
 
     frmshitsudo &main() { return run_.main(); }
 
@@ -95,7 +124,7 @@ private:
     }
 
     // Start-up and a later save where no settings file can be read.
-    void startWithoutAFile(const QString &kind, const QString &device)
+    void startWithoutAFile(NoFile kind, const QString &device)
     {
         run_.start();
         verifyLabels("1007", "0.000662", Aspirated);
@@ -106,20 +135,68 @@ private:
         QCOMPARE(run_.forms().module1().hoseikiatsu, QStringLiteral("1013"));
         QVERIFY(run_.nextTick());
         QCOMPARE(run_.ended(), 0);
-        if (kind == "directory")
+        if (kind == NoFile::Directory)
             QVERIFY(QFileInfo(FileName).isDir());
-        if (kind == "full-device")
+        if (kind == NoFile::LinkToAFullDevice)
             QVERIFY2(IsCharacterDevice(device), "the save replaced the device");
     }
 
-private Q_SLOTS:
-    void init()
+    // Confirms a dialog while the obstacle stands (a full disk ends once the dialog is
+    // confirmed), then checks what the windows show and what stands on disk.
+    void confirmAndVerify(Obstacle obstacle, bool constantsDialog, const QByteArray &after,
+                          const QString &device, std::optional<DiskFull> *full = nullptr)
     {
-        // Each case in a working directory of its own.
-        const QString name = QStringLiteral("case%1").arg(++cases_);
-        QVERIFY(QDir(home_).mkdir(name));
-        QVERIFY(QDir::setCurrent(QDir(home_).filePath(name)));
+        QString pressure = QStringLiteral("1007");
+        QString constant = QStringLiteral("0.0008");
+        if (constantsDialog) {
+            pressure = QStringLiteral("1013");
+            frmteisuu &dialog = run_.forms().constantsDialog();
+            Find<QLineEdit>(dialog, "txthoseikiatsu")->setText(pressure);
+            Find<QLineEdit>(dialog, "txtkanshitsuteisuu")->setText(constant);
+            dialog.Command1_Click();
+        } else {
+            frmshitsudokei &dialog = run_.forms().hygrometerDialog();
+            Find<QRadioButton>(dialog, "opttsuujyo")->setChecked(true);
+            dialog.cmdok_Click();
+            QCOMPARE(Find<QLabel>(main(), "lblshitsudokei")->text(), Household);
+            QCOMPARE(run_.forms().module1().shitsudokei, QStringLiteral("False"));
+        }
+        if (full)
+            full->reset();
+
+        QCOMPARE(Find<QLabel>(main(), "lblhoseikiatsu")->text(), pressure);
+        QCOMPARE(Find<QLabel>(main(), "lblkanshitsuteisuu")->text(), constant);
+        QCOMPARE(run_.forms().module1().hoseikiatsu, pressure);
+        QCOMPARE(run_.forms().module1().kanshitsuteisuu, constant);
+        QVERIFY(main().isVisible());
+
+        switch (obstacle) {
+        case Obstacle::DirectoryInItsPlace:
+            QVERIFY(QFileInfo(FileName).isDir());
+            QVERIFY(QDir(FileName).isEmpty());
+            break;
+        case Obstacle::LinkToAFullDevice:
+            QCOMPARE(QFileInfo(FileName).symLinkTarget(), device);
+            QVERIFY(QFileInfo::exists(device));
+            QVERIFY(!QFileInfo(device).isFile());
+            break;
+        case Obstacle::Fifo:
+        case Obstacle::Socket:
+            QCOMPARE(FileType("wetra.dat"),
+                     mode_t(obstacle == Obstacle::Fifo ? S_IFIFO : S_IFSOCK));
+            break;
+        default:
+            QCOMPARE(SettingsFixture::FileBytes(), after);
+            break;
+        }
+        // Nothing written beside it stays behind.
+        const QStringList left = SettingsFixture::Entries();
+        QCOMPARE(left, obstacle == Obstacle::ReadOnlyDirectoryWithoutFile ? QStringList()
+                                                                          : QStringList{FileName});
     }
+
+private Q_SLOTS:
+    void init() { fixture_.enterFreshDirectory(); }
     void cleanupTestCase()
     {
         QDir::setCurrent(QDir::tempPath());
@@ -127,9 +204,8 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        run_.stop();
-        QFile::setPermissions(QStringLiteral("."),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        SettingsFixture::RestoreDirectory();
+        fixture_.stop();
     }
 
     void damagedFileAtStart_data()
@@ -143,9 +219,9 @@ private Q_SLOTS:
             << QByteArray("\xff\xfe"
                           "1013\r\n0.0008\x80\r\nTrue\r\n")
             << QStringLiteral("\ufffd\ufffd1013") << QStringLiteral("0.0008\ufffd") << true;
-        QTest::newRow("NUL bytes") << LiteralBytes("10\0"
-                                                   "13\r\n0.0\0"
-                                                   "008\r\n\0True\r\n")
+        QTest::newRow("NUL bytes") << Bytes("10\0"
+                                            "13\r\n0.0\0"
+                                            "008\r\n\0True\r\n")
                                    << "1013"
                                    << "0.0008" << true;
         QTest::newRow("only NUL bytes") << QByteArray(100000, '\0') << ""
@@ -164,11 +240,11 @@ private Q_SLOTS:
         QFETCH(QString, pressure);
         QFETCH(QString, constant);
         QFETCH(bool, aspirated);
-        WriteFile(FileName, bytes);
+        SettingsFixture::WriteFile(bytes);
 
         run_.start();
         verifyLabels(pressure, constant, aspirated ? Aspirated : Household);
-        QCOMPARE(FileBytes(), bytes);
+        QCOMPARE(SettingsFixture::FileBytes(), bytes);
         verifyRunning();
     }
 
@@ -176,13 +252,13 @@ private Q_SLOTS:
     void hugeFirstLine()
     {
         const QByteArray bytes = QByteArray(8 << 20, '7') + "\r\n0.0008\r\nTrue\r\n";
-        WriteFile(FileName, bytes);
+        SettingsFixture::WriteFile(bytes);
         run_.start();
         const QString pressure = Find<QLabel>(main(), "lblhoseikiatsu")->text();
         QVERIFY(!pressure.isEmpty());
         QVERIFY(pressure.size() <= MaxSettingsLineBytes);
         QCOMPARE(pressure, QString(pressure.size(), u'7'));
-        QCOMPARE(FileBytes().size(), bytes.size());
+        QCOMPARE(SettingsFixture::FileBytes().size(), bytes.size());
         verifyRunning();
     }
 
@@ -191,30 +267,39 @@ private Q_SLOTS:
     // confirmed dialog keeps its values on screen. A FIFO must not hold up start-up.
     void noFileCanBeWritten_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("a directory") << "directory";
-        QTest::newRow("a link to a full device") << "full-device";
-        QTest::newRow("a FIFO") << "fifo";
-        QTest::newRow("a link to a FIFO") << "fifo-link";
-        QTest::newRow("a socket") << "socket";
-        QTest::newRow("a link to /dev/zero") << "zero";
-        QTest::newRow("unreadable file") << "unreadable";
-        QTest::newRow("read-only current directory") << "read-only-directory";
+        QTest::addColumn<NoFile>("kind");
+        QTest::newRow("a directory") << NoFile::Directory;
+        QTest::newRow("a link to a full device") << NoFile::LinkToAFullDevice;
+        QTest::newRow("a FIFO") << NoFile::Fifo;
+        QTest::newRow("a link to a FIFO") << NoFile::LinkToAFifo;
+        QTest::newRow("a socket") << NoFile::Socket;
+        QTest::newRow("a link to /dev/zero") << NoFile::LinkToZero;
+        QTest::newRow("unreadable file") << NoFile::Unreadable;
+        QTest::newRow("read-only current directory") << NoFile::ReadOnlyDirectory;
     }
     void noFileCanBeWritten()
     {
-        QFETCH(QString, kind);
+        QFETCH(NoFile, kind);
         QString device;
-        if (kind == "directory") {
+        switch (kind) {
+        case NoFile::Directory:
             QVERIFY(QDir().mkdir(FileName));
-        } else if (kind == "full-device" || kind == "zero") {
-            device = kind == "zero" ? QStringLiteral("/dev/zero") : FullDevice(home_);
+            break;
+        case NoFile::LinkToAFullDevice:
+        case NoFile::LinkToZero:
+            device = kind == NoFile::LinkToZero ? QStringLiteral("/dev/zero") : FullDevice(home_);
             QVERIFY(QFile::link(device, FileName));
-        } else if (kind == "fifo" || kind == "fifo-link" || kind == "socket") {
-            MakeFileKind("wetra.dat", kind == "socket" ? "socket" : "fifo", kind == "fifo-link");
-        } else {
-            if (kind == "unreadable") {
-                WriteFile(FileName, OldFile);
+            break;
+        case NoFile::Fifo:
+        case NoFile::LinkToAFifo:
+        case NoFile::Socket:
+            MakeFileKind("wetra.dat", kind == NoFile::Socket ? "socket" : "fifo",
+                         kind == NoFile::LinkToAFifo);
+            break;
+        case NoFile::Unreadable:
+        case NoFile::ReadOnlyDirectory:
+            if (kind == NoFile::Unreadable) {
+                SettingsFixture::WriteFile(OldFile);
                 QVERIFY(QFile::setPermissions(FileName, QFile::WriteOwner));
             } else {
                 QVERIFY(
@@ -233,31 +318,29 @@ private Q_SLOTS:
     // its owner, group and mode, and a directory whose name is not UTF-8 is no obstacle.
     void savedFileReadsBack_data()
     {
-        QTest::addColumn<QString>("place");
+        QTest::addColumn<SavePlace>("place");
         QTest::addColumn<QString>("pressure");
-        QTest::newRow("a file of mode 0640") << "mode"
-                                             << "1013";
-        QTest::newRow("a file of uid 65534 saved by root") << "other-owner"
-                                                           << "1013";
-        QTest::newRow("a Shift-JIS-named current directory") << "shift-jis"
-                                                             << "1013";
+        QTest::newRow("a file of mode 0640") << SavePlace::FileOfMode0640 << "1013";
+        QTest::newRow("a file of uid 65534 saved by root") << SavePlace::OtherOwner << "1013";
+        QTest::newRow("a Shift-JIS-named current directory")
+            << SavePlace::ShiftJisDirectory << "1013";
         // CP932 writes these as C3 BD, bytes that are valid UTF-8 too ("ý").
-        QTest::newRow("half-width katakana in the pressure") << "mode"
-                                                             << "1013ﾃｽ";
-        QTest::newRow("half-width katakana after a kanji (E3 81 B1, UTF-8 for ぱ)") << "mode"
-                                                                                    << "1013縺ｱ";
+        QTest::newRow("half-width katakana in the pressure")
+            << SavePlace::FileOfMode0640 << "1013ﾃｽ";
+        QTest::newRow("half-width katakana after a kanji (E3 81 B1, UTF-8 for ぱ)")
+            << SavePlace::FileOfMode0640 << "1013縺ｱ";
     }
     void savedFileReadsBack()
     {
-        QFETCH(QString, place);
+        QFETCH(SavePlace, place);
         QFETCH(QString, pressure);
-        if (place == "shift-jis") {
+        if (place == SavePlace::ShiftJisDirectory) {
             QCOMPARE(::mkdir(ShiftJisDirectory.constData(), 0755), 0);
             QCOMPARE(::chdir(ShiftJisDirectory.constData()), 0);
         }
-        WriteFile(FileName, OldFile);
+        SettingsFixture::WriteFile(OldFile);
         QCOMPARE(::chmod("wetra.dat", 0640), 0);
-        if (place == "other-owner") {
+        if (place == SavePlace::OtherOwner) {
             if (!Unprivileged::RunningAsRoot())
                 QSKIP("only root replaces a file that belongs to someone else");
             QCOMPARE(::chown("wetra.dat", Unprivileged::Uid, Unprivileged::Gid), 0);
@@ -289,42 +372,133 @@ private Q_SLOTS:
     // settings whole, or, when it cannot, leaves whatever stands there whole.
     void fileChangedBetweenStartAndSave_data()
     {
-        QTest::addColumn<QString>("change");
+        QTest::addColumn<Change>("change");
         QTest::addColumn<QByteArray>("after");
         QTest::newRow("replaced by a new file")
-            << "replace" << QByteArray("1013\r\n0.0009\r\nFalse\r\n");
-        QTest::newRow("removed") << "remove" << QByteArray("1013\r\n0.0009\r\nFalse\r\n");
-        QTest::newRow("replaced by a directory") << "directory" << QByteArray("(no file)");
+            << Change::Replace << QByteArray("1013\r\n0.0009\r\nFalse\r\n");
+        QTest::newRow("removed") << Change::Remove << QByteArray("1013\r\n0.0009\r\nFalse\r\n");
+        QTest::newRow("replaced by a directory")
+            << Change::ReplaceByADirectory << QByteArray("(no file)");
         QTest::newRow("replaced, then the disk is full")
-            << "replace-full" << QByteArray("9000\r\n0.1\r\nTrue\r\n");
+            << Change::ReplaceThenDiskFull << QByteArray("9000\r\n0.1\r\nTrue\r\n");
     }
     void fileChangedBetweenStartAndSave()
     {
-        QFETCH(QString, change);
+        QFETCH(Change, change);
         QFETCH(QByteArray, after);
-        WriteFile(FileName, OldFile);
+        SettingsFixture::WriteFile(OldFile);
         run_.start();
         verifyLabels("1013", "0.0008", Household);
 
-        if (change == "replace" || change == "replace-full") {
-            WriteFile(QStringLiteral("other"), "9000\r\n0.1\r\nTrue\r\n");
+        if (change == Change::Replace || change == Change::ReplaceThenDiskFull) {
+            SettingsFixture::WriteFile("9000\r\n0.1\r\nTrue\r\n", QStringLiteral("other"));
             QVERIFY(::rename("other", "wetra.dat") == 0);
         } else {
             QVERIFY(QFile::remove(FileName));
-            if (change == "directory")
+            if (change == Change::ReplaceByADirectory)
                 QVERIFY(QDir().mkdir(FileName));
         }
         {
             std::optional<DiskFull> full;
-            if (change == "replace-full")
+            if (change == Change::ReplaceThenDiskFull)
                 full.emplace();
             confirmConstants(QStringLiteral("1013"), QStringLiteral("0.0009"));
         }
         verifyLabels("1013", "0.0009", Household);
-        QCOMPARE(FileBytes(), after);
+        QCOMPARE(SettingsFixture::FileBytes(), after);
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System),
                  after == "(no file)" ? QStringList() : QStringList{FileName});
         verifyRunning();
+    }
+
+    // A save that cannot be done: the settings just confirmed stay on screen and in the setting
+    // strings, no message appears, and the file on disk is the old whole file, never a part of
+    // the new one.
+    void failingSaveKeepsTheNewValuesOnScreen_data()
+    {
+        QTest::addColumn<Obstacle>("obstacle");
+        QTest::addColumn<bool>("constantsDialog");
+        QTest::addColumn<bool>("unprivileged");
+        QTest::addColumn<QByteArray>("after"); // the file's bytes; empty where it is no file
+
+        const QByteArray old = SettingsFixture::DefaultFile;
+        QTest::newRow("a directory in the file's place")
+            << Obstacle::DirectoryInItsPlace << true << false << QByteArray();
+        QTest::newRow("a directory in the file's place, hygrometer dialog")
+            << Obstacle::DirectoryInItsPlace << false << false << QByteArray();
+        QTest::newRow("a link to a full device")
+            << Obstacle::LinkToAFullDevice << true << false << QByteArray();
+        QTest::newRow("a FIFO in the file's place")
+            << Obstacle::Fifo << true << false << QByteArray();
+        QTest::newRow("a socket in the file's place")
+            << Obstacle::Socket << true << false << QByteArray();
+        QTest::newRow("the disk fills while writing")
+            << Obstacle::DiskFillsWhileWriting << true << false << old;
+        QTest::newRow("the disk fills while writing, hygrometer dialog")
+            << Obstacle::DiskFillsWhileWriting << false << false << old;
+        QTest::newRow("read-only directory and file")
+            << Obstacle::ReadOnlyDirectoryAndFile << true << true << old;
+        QTest::newRow("read-only directory without the file")
+            << Obstacle::ReadOnlyDirectoryWithoutFile << true << true << QByteArray("(no file)");
+        // Not a failure: the file itself takes the new settings.
+        QTest::newRow("read-only directory, writable file")
+            << Obstacle::ReadOnlyDirectoryWritableFile << true << true
+            << QByteArray("1013\r\n0.0008\r\nTrue\r\n");
+    }
+    void failingSaveKeepsTheNewValuesOnScreen()
+    {
+        QFETCH(Obstacle, obstacle);
+        QFETCH(bool, constantsDialog);
+        QFETCH(bool, unprivileged);
+        QFETCH(QByteArray, after);
+        SettingsFixture::WriteFile(SettingsFixture::DefaultFile);
+        fixture_.start();
+
+        const QString device = FullDevice(home_);
+        std::optional<DiskFull> full;
+        const auto readOnlyDirectory = [] {
+            QVERIFY(QFile::setPermissions(QStringLiteral("."),
+                                          QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        };
+        switch (obstacle) {
+        case Obstacle::DirectoryInItsPlace:
+            QVERIFY(QFile::remove(FileName));
+            QVERIFY(QDir().mkdir(FileName));
+            break;
+        case Obstacle::LinkToAFullDevice:
+            if (device.isEmpty())
+                QSKIP("no full device: /dev/full is missing, or root cannot make a copy of it");
+            QVERIFY(QFile::remove(FileName));
+            QVERIFY(QFile::link(device, FileName));
+            break;
+        case Obstacle::Fifo:
+        case Obstacle::Socket:
+            QVERIFY(QFile::remove(FileName));
+            MakeFileKind("wetra.dat", obstacle == Obstacle::Fifo ? "fifo" : "socket", false);
+            break;
+        case Obstacle::DiskFillsWhileWriting:
+            full.emplace(8);
+            break;
+        case Obstacle::ReadOnlyDirectoryAndFile:
+            QVERIFY(QFile::setPermissions(FileName, QFileDevice::ReadOwner));
+            readOnlyDirectory();
+            break;
+        case Obstacle::ReadOnlyDirectoryWithoutFile:
+            QVERIFY(QFile::remove(FileName));
+            readOnlyDirectory();
+            break;
+        case Obstacle::ReadOnlyDirectoryWritableFile:
+            readOnlyDirectory();
+            break;
+        }
+
+        // Permission bits stop only an unprivileged user, so those saves are made as one.
+        if (unprivileged) {
+            Unprivileged::HandOver(QDir::currentPath());
+            Unprivileged::Run([&] { confirmAndVerify(obstacle, constantsDialog, after, device); });
+            return;
+        }
+        confirmAndVerify(obstacle, constantsDialog, after, device, &full);
     }
 };
 

@@ -9,6 +9,18 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+
+// How the user presses OK.
+enum class Press
+{
+    Click,
+    Enter,
+    Return,
+};
+
+} // namespace
+
 // The version dialog as start-up leaves it and as the user closes it.
 class TestVersionDialog : public QObject
 {
@@ -107,22 +119,29 @@ private Q_SLOTS:
 
     void okHidesAndShowsTheMainWindow_data()
     {
-        QTest::addColumn<int>("key");
-        QTest::newRow("OK clicked") << 0;
-        QTest::newRow("Enter") << int(Qt::Key_Enter);
-        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::addColumn<Press>("press");
+        QTest::newRow("OK clicked") << Press::Click;
+        QTest::newRow("Enter") << Press::Enter;
+        QTest::newRow("Return") << Press::Return;
     }
     void okHidesAndShowsTheMainWindow()
     {
-        QFETCH(int, key);
+        QFETCH(Press, press);
         showDialog();
         // A key goes where the focus is, as it would from the keyboard.
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus && focus->window() == &dialog());
-        if (key)
-            QTest::keyClick(focus, Qt::Key(key));
-        else
+        switch (press) {
+        case Press::Click:
             QTest::mouseClick(Find<QPushButton>(dialog(), "cmdok"), Qt::LeftButton);
+            break;
+        case Press::Enter:
+            QTest::keyClick(focus, Qt::Key_Enter);
+            break;
+        case Press::Return:
+            QTest::keyClick(focus, Qt::Key_Return);
+            break;
+        }
         QVERIFY(!dialog().isVisible());
         QVERIFY(main().isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), &main());

@@ -5,6 +5,7 @@
 #include "frmshitsudo.h"
 #include "guitest.h"
 #include "helpcommand.h"
+#include "helpfile.h"
 #include "helptextbox.h"
 #include "unprivileged.h"
 
@@ -52,27 +53,9 @@ private:
     std::unique_ptr<AppForms> forms_;
 
     static QFileInfo Program() { return QFileInfo(QCoreApplication::applicationFilePath()); }
-    // The name the command looks for: this test program's own name with ".txt".
-    static QString HelpFile()
-    {
-        return Program().absoluteDir().filePath(Program().completeBaseName() + ".txt");
-    }
 
     frmhelp &help() { return forms_->helpWindow(); }
-    QStringList entries()
-    {
-        QStringList list;
-        for (int i = 0; i < Find<QComboBox>(help(), "cmbhelp")->count(); ++i)
-            list << Find<QComboBox>(help(), "cmbhelp")->itemText(i);
-        return list;
-    }
-
-    static void WriteHelpFile(const QByteArray &bytes)
-    {
-        QFile file(HelpFile());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
+    QStringList entries() { return HelpFile::Entries(help()); }
 
     // A file of the help file's name in the current directory, which must play no part.
     QString decoyFile() const
@@ -82,10 +65,7 @@ private:
 
     void removeHelpFiles()
     {
-        QFile::setPermissions(HelpFile(), QFile::ReadOwner | QFile::WriteOwner);
-        QFile::remove(HelpFile());
-        QFile::remove(HelpFile() + ".target");
-        QDir().rmdir(HelpFile());
+        HelpFile::Remove();
         QFile::remove(decoyFile());
     }
 
@@ -152,7 +132,7 @@ private Q_SLOTS:
 
     void fillsAndShowsTheWindowFromTheFileBesideTheProgram()
     {
-        WriteHelpFile(WorkedExample);
+        HelpFile::Write(WorkedExample);
         QFile decoy(decoyFile());
         QVERIFY(decoy.open(QIODevice::WriteOnly));
         decoy.write("前\r\n【別の見出し】\r\n");
@@ -172,9 +152,9 @@ private Q_SLOTS:
 
     void emptyFileShowsAnEmptyWindow()
     {
-        WriteHelpFile("前\r\n【概要】\r\n");
+        HelpFile::Write("前\r\n【概要】\r\n");
         chooseHelp();
-        WriteHelpFile(QByteArray());
+        HelpFile::Write(QByteArray());
         chooseHelp();
         QVERIFY(help().isVisible());
         QCOMPARE(Find<HelpTextBox>(help(), "txthelp")->helpText(), QString());
@@ -184,7 +164,7 @@ private Q_SLOTS:
 
     void choosingHelpTwiceGivesTheSameList()
     {
-        WriteHelpFile(WorkedExample);
+        HelpFile::Write(WorkedExample);
         chooseHelp();
         chooseHelp();
         QCOMPARE(entries(), (QStringList{"【概要】", "【使い方】", "【定数】"}));
@@ -194,11 +174,11 @@ private Q_SLOTS:
 
     void editingTheFileChangesTheNextCall()
     {
-        WriteHelpFile(WorkedExample);
+        HelpFile::Write(WorkedExample);
         chooseHelp();
         frmhelp *window = &help();
         // Shift-JIS this time, and a last line without a line end.
-        WriteHelpFile(QByteArray::fromHex("967b95b60d0a8179905694c5817a"));
+        HelpFile::Write(QByteArray::fromHex("967b95b60d0a8179905694c5817a"));
         chooseHelp();
         QCOMPARE(&help(), window);
         QVERIFY(help().isVisible());
@@ -230,15 +210,15 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(bool, windowOpen);
 
-        WriteHelpFile(WorkedExample);
+        HelpFile::Write(WorkedExample);
         chooseHelp();
         Find<HelpTextBox>(help(), "txthelp")->select(4, 4);
         if (!windowOpen)
             Find<QPushButton>(help(), "cmdclose")->click();
-        QFile::remove(HelpFile());
-        const QByteArray path = QFile::encodeName(HelpFile());
+        QFile::remove(HelpFile::Path());
+        const QByteArray path = QFile::encodeName(HelpFile::Path());
         if (kind == "over-bound") {
-            WriteHelpFile(WorkedExample);
+            HelpFile::Write(WorkedExample);
             QCOMPARE(::truncate(path.constData(), (10 << 20) + 1), 0);
         } else if (kind != "missing") {
             const QByteArray made = kind == "fifo-link" ? "fifo" : kind.toLatin1();

@@ -1,6 +1,7 @@
 #include "controls.h"
 #include "frmshitsudokei.h"
 #include "frmteisuu.h"
+#include "guitest.h"
 #include "settingsfile.h"
 #include "settingsfixture.h"
 #include "testbytes.h"

@@ -2,6 +2,7 @@
 #include "frmshitsudo2.h"
 #include "frmshitsudokei.h"
 #include "frmteisuu.h"
+#include "guitest.h"
 #include "resulttext.h"
 #include "settingsfixture.h"
 #include "twips.h"

@@ -3,18 +3,18 @@
 #include <csignal>
 #include <sys/resource.h>
 
-// While it lives, no file of this process can grow by a byte: every write that would extend a
-// file fails, as on a full disk, and it fails for root too. The signal such a write raises is
-// ignored, so the write reports an error instead of ending the process.
+// While it lives, no file of this process can grow beyond `bytes` (by default by a byte at all):
+// every write that would, fails as on a full disk, and it fails for root too. The signal such a
+// write raises is ignored, so the write reports an error instead of ending the process.
 class DiskFull
 {
 public:
-    DiskFull()
+    explicit DiskFull(rlim_t bytes = 0)
     {
         getrlimit(RLIMIT_FSIZE, &saved_);
         previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
         rlimit full = saved_;
-        full.rlim_cur = 0;
+        full.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &full);
     }
     ~DiskFull()

@@ -1,17 +1,27 @@
-#include "appforms.h"
 #include "controls.h"
 #include "frmshitsudo.h"
 #include "frmshitsudo2.h"
 #include "guitest.h"
 #include "resulttext.h"
+#include "runningforms.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTimer>
-#include <memory>
+
+namespace {
+
+enum class Exit
+{
+    EscapeInAnInput,
+    Button,
+    MenuItem,
+    FrameClose,
+};
+
+} // namespace
 
 // The main window as the user meets it: typing, the result on the next tick, Reset, the keys
 // and the always-on-top item.
@@ -23,28 +33,19 @@ public:
     TestMainWindow(GuiTestEnvironment &, ModalWatchdog &) {}
 
 private:
-    std::unique_ptr<AppForms> forms_;
-    int ended_ = 0;
+    RunningForms run_;
 
-    frmshitsudo &main() { return forms_->mainWindow(); }
-
-    // Waits for the next tick of the window's own timer; its handler has run when this returns.
-    void nextTick()
-    {
-        QSignalSpy tick(Find<QTimer>(main(), "Timer1"), &QTimer::timeout);
-        QVERIFY(tick.wait(1000));
-    }
+    frmshitsudo &main() { return run_.main(); }
+    void nextTick() { QVERIFY(run_.nextTick()); }
 
 private Q_SLOTS:
     void init()
     {
-        ended_ = 0;
-        forms_ = std::make_unique<AppForms>([this] { ++ended_; });
-        main().Form_Load();
+        run_.start();
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
         QApplication::setActiveWindow(&main());
     }
-    void cleanup() { forms_.reset(); }
+    void cleanup() { run_.stop(); }
 
     void typingShowsTheResultAtTheNextTick()
     {
@@ -147,7 +148,7 @@ private Q_SLOTS:
 
     void emptyingOneInputEmptiesOnlyThatWindow()
     {
-        frmshitsudo2 &compact = forms_->compactWindow();
+        frmshitsudo2 &compact = run_.compact();
         Find<QLineEdit>(main(), "txtkankyu")->setText("25");
         Find<QLineEdit>(main(), "txtshittukyu")->setText("20");
         Find<QLineEdit>(compact, "txtkankyu")->setText("30");
@@ -163,7 +164,7 @@ private Q_SLOTS:
 
     void resetEmptiesInputsAndResult()
     {
-        frmshitsudo2 &compact = forms_->compactWindow();
+        frmshitsudo2 &compact = run_.compact();
         Find<QLineEdit>(compact, "txtkankyu")->setText("30");
         Find<QLineEdit>(compact, "txtshittukyu")->setText("25");
         Find<QLineEdit>(main(), "txtkankyu")->setText("25");
@@ -195,32 +196,32 @@ private Q_SLOTS:
 
     void exitCommands_data()
     {
-        QTest::addColumn<int>("how");
-        QTest::newRow("escape in an input") << 0;
-        QTest::newRow("exit button") << 1;
-        QTest::newRow("exit menu item") << 2;
-        QTest::newRow("window frame close") << 3;
+        QTest::addColumn<Exit>("how");
+        QTest::newRow("escape in an input") << Exit::EscapeInAnInput;
+        QTest::newRow("exit button") << Exit::Button;
+        QTest::newRow("exit menu item") << Exit::MenuItem;
+        QTest::newRow("window frame close") << Exit::FrameClose;
     }
     void exitCommands()
     {
-        QFETCH(int, how);
+        QFETCH(Exit, how);
         switch (how) {
-        case 0:
+        case Exit::EscapeInAnInput:
             Find<QLineEdit>(main(), "txtshittukyu")->setFocus();
             QTest::keyClick(Find<QLineEdit>(main(), "txtshittukyu"), Qt::Key_Escape);
             break;
-        case 1:
+        case Exit::Button:
             QTest::mouseClick(Find<QPushButton>(main(), "Command2"), Qt::LeftButton);
             break;
-        case 2:
+        case Exit::MenuItem:
             Find<QAction>(main(), "mnusyuuryo")->trigger();
             break;
-        case 3:
+        case Exit::FrameClose:
             main().close();
             break;
         }
-        QCOMPARE(ended_, 1);
-        QCOMPARE(forms_->module1().syukusyo, QStringLiteral("False"));
+        QCOMPARE(run_.ended(), 1);
+        QCOMPARE(run_.forms().module1().syukusyo, QStringLiteral("False"));
     }
 
     void enterPressesTheFocusedButton_data()
@@ -239,7 +240,7 @@ private Q_SLOTS:
         auto *target = Find<QPushButton>(main(), qPrintable(button));
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Return);
-        QCOMPARE(ended_, ended);
+        QCOMPARE(run_.ended(), ended);
         QCOMPARE(dry->text().isEmpty(), button == u"Command3");
     }
 
@@ -257,7 +258,7 @@ private Q_SLOTS:
         QTest::keyClicks(box, "25");
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(ended_, 0);
+        QCOMPARE(run_.ended(), 0);
         QCOMPARE(box->text(), QStringLiteral("25"));
     }
 
@@ -266,11 +267,11 @@ private Q_SLOTS:
         const QRect before = main().geometry();
         Find<QAction>(main(), "mnuzenmen")->trigger();
         QVERIFY(Find<QAction>(main(), "mnuzenmen")->isChecked());
-        QCOMPARE(forms_->module1().zenmen, QStringLiteral("True"));
+        QCOMPARE(run_.forms().module1().zenmen, QStringLiteral("True"));
         QVERIFY(main().windowFlags() & Qt::WindowStaysOnTopHint);
         Find<QAction>(main(), "mnuzenmen")->trigger();
         QVERIFY(!Find<QAction>(main(), "mnuzenmen")->isChecked());
-        QCOMPARE(forms_->module1().zenmen, QStringLiteral("False"));
+        QCOMPARE(run_.forms().module1().zenmen, QStringLiteral("False"));
         QVERIFY(!(main().windowFlags() & Qt::WindowStaysOnTopHint));
         QVERIFY(main().isVisible());
         QCOMPARE(main().geometry(), before);

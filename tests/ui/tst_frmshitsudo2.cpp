@@ -180,19 +180,16 @@ private Q_SLOTS:
 
     void escapeDoesNotExit_data()
     {
-        QTest::addColumn<int>("control");
-        QTest::newRow("in the dry-bulb input") << 0;
-        QTest::newRow("on the exit button") << 1;
-        QTest::newRow("on the check box") << 2;
+        QTest::addColumn<QByteArray>("control"); // the object name of the focused control
+        QTest::newRow("in the dry-bulb input") << QByteArray("txtkankyu");
+        QTest::newRow("on the exit button") << QByteArray("cmdend");
+        QTest::newRow("on the check box") << QByteArray("chkzenmen");
     }
     void escapeDoesNotExit()
     {
-        QFETCH(int, control);
+        QFETCH(QByteArray, control);
         toCompact();
-        QWidget *const controls[] = {Find<QLineEdit>(compact(), "txtkankyu"),
-                                     Find<QPushButton>(compact(), "cmdend"),
-                                     Find<QCheckBox>(compact(), "chkzenmen")};
-        QWidget *target = controls[control];
+        QWidget *target = Find<QWidget>(compact(), control.constData());
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Escape);
         QCOMPARE(run_.ended(), 0);

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "guitest.h"
 #include "runningforms.h"
 
-#include <QDir>
-#include <QFile>
-#include <unistd.h>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class GuiTestEnvironment;
 
 // The type labels of the main window, as the user reads them.
 inline const QString Aspirated = QStringLiteral("(アスマン通風温湿度計用)");
@@ -19,47 +20,26 @@ public:
     explicit SettingsFixture(GuiTestEnvironment &environment) : environment_(environment) {}
 
     // A new, empty working directory; the previous test's directory stays behind, unused.
-    void enterFreshDirectory()
-    {
-        const QString name = QStringLiteral("case%1").arg(++cases_);
-        QDir(environment_.path()).mkdir(name);
-        QDir::setCurrent(QDir(environment_.path()).filePath(name));
-    }
+    void enterFreshDirectory();
+    // Gives the working directory its permissions back, so that the next test can remove it.
+    static void RestoreDirectory();
 
     // Starts the program as it starts for a user, its end of the process only counted.
     void start() { running_.start(); }
     // Ends the test's program; no step of the settings may have asked to end the process.
-    void stop()
-    {
-        running_.stop();
-        QCOMPARE(running_.ended(), 0);
-    }
+    void stop();
 
+    RunningForms &running() { return running_; }
     AppForms &forms() { return running_.forms(); }
     frmshitsudo &main() { return running_.main(); }
-    void nextTick() { QVERIFY(running_.nextTick()); }
+    void nextTick();
 
-    static void WriteFile(const QByteArray &bytes)
-    {
-        QFile file(QStringLiteral("wetra.dat"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
-
-    static QByteArray FileBytes()
-    {
-        QFile file(QStringLiteral("wetra.dat"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-    }
-
+    static void WriteFile(const QByteArray &bytes,
+                          const QString &name = QStringLiteral("wetra.dat"));
+    // "(no file)" when there is none to read.
+    static QByteArray FileBytes();
     // What the working directory holds; a save must not leave a half-done file beside it.
-    static QStringList Entries()
-    {
-        return QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                QDir::NoDotAndDotDot);
-    }
-
-    static bool RunningAsRoot() { return geteuid() == 0; }
+    static QStringList Entries();
 
     static inline const QByteArray DefaultFile = QByteArrayLiteral("1007\r\n0.000662\r\nTrue\r\n");
 
