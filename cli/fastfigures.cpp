@@ -1,8 +1,8 @@
 #include "fastfigures.h"
 
 #include "ansitext.h"
+#include "calcfault.h"
 #include "numbertext.h"
-#include "psychrometrics.h"
 
 #include <cmath>
 #include <cstdint>
@@ -98,13 +98,15 @@ FieldKind ReadField(std::string_view field, double &value)
 
 void AppendRoundedText(std::string &out, double x)
 {
-    const double rounded = Round(x, 1);
-    // The same steps as Round, to have the whole number of tenths it divided.
-    const double tenths = std::floor(x * 10.0 + 0.5);
+    // Round(x, 1) step by step, without its general power of ten: 10^1 is exactly 10.
+    const double scaled = x * 10.0;
+    if (!std::isfinite(scaled))
+        throw CalcFault(CalcFault::Kind::Overflow);
+    const double tenths = std::floor(scaled + 0.5);
     if (std::fabs(tenths) < 1e15)
         AppendTenths(out, tenths);
     else
-        AppendText(out, TextFromNumber(rounded));
+        AppendText(out, TextFromNumber(tenths / 10.0));
 }
 
 void AppendHumidityText(std::string &out, double h)
