@@ -5,6 +5,19 @@
 #include <QTest>
 #include <cmath>
 
+namespace {
+
+// The formula a fault row calls.
+enum class Formula
+{
+    Saturation,
+    Log10,
+    Humidity,
+    Round,
+};
+
+} // namespace
+
 // The reference figures of the formulas: intermediates to 12 significant digits, humidities to
 // 15 (their result text). Every digit given must match.
 class TestPsychrometrics : public QObject
@@ -187,43 +200,45 @@ private Q_SLOTS:
 
     void faults_data()
     {
-        QTest::addColumn<int>("which");
+        QTest::addColumn<Formula>("formula");
         QTest::addColumn<double>("argument");
-        QTest::addColumn<int>("kind");
-        const int div = int(CalcFault::Kind::DivisionByZero);
-        const int inv = int(CalcFault::Kind::InvalidArgument);
-        const int ovf = int(CalcFault::Kind::Overflow);
-        QTest::newRow("saturation at absolute zero") << 0 << -273.16 << div;
-        QTest::newRow("saturation below absolute zero") << 0 << -300.0 << inv;
-        QTest::newRow("saturation of a huge temperature") << 0 << 1e155 << ovf;
-        QTest::newRow("log of zero") << 1 << 0.0 << inv;
-        QTest::newRow("log of a negative number") << 1 << -1.0 << inv;
-        QTest::newRow("humidity with an overflowing K p") << 2 << 1e200 << ovf;
-        QTest::newRow("round beyond the double range") << 3 << 1.7e308 << ovf;
+        QTest::addColumn<CalcFault::Kind>("kind");
+        using K = CalcFault::Kind;
+        QTest::newRow("saturation at absolute zero")
+            << Formula::Saturation << -273.16 << K::DivisionByZero;
+        QTest::newRow("saturation below absolute zero")
+            << Formula::Saturation << -300.0 << K::InvalidArgument;
+        QTest::newRow("saturation of a huge temperature")
+            << Formula::Saturation << 1e155 << K::Overflow;
+        QTest::newRow("log of zero") << Formula::Log10 << 0.0 << K::InvalidArgument;
+        QTest::newRow("log of a negative number") << Formula::Log10 << -1.0 << K::InvalidArgument;
+        QTest::newRow("humidity with an overflowing K p")
+            << Formula::Humidity << 1e200 << K::Overflow;
+        QTest::newRow("round beyond the double range") << Formula::Round << 1.7e308 << K::Overflow;
     }
     void faults()
     {
-        QFETCH(int, which);
+        QFETCH(Formula, formula);
         QFETCH(double, argument);
-        QFETCH(int, kind);
+        QFETCH(CalcFault::Kind, kind);
         try {
-            switch (which) {
-            case 0:
+            switch (formula) {
+            case Formula::Saturation:
                 SaturationPressure(argument);
                 break;
-            case 1:
+            case Formula::Log10:
                 LOG10(argument);
                 break;
-            case 2:
+            case Formula::Humidity:
                 RelativeHumidity(25.0, 20.0, argument, argument);
                 break;
-            case 3:
+            case Formula::Round:
                 Round(argument, 1);
                 break;
             }
             QFAIL("no fault signalled");
         } catch (const CalcFault &fault) {
-            QCOMPARE(int(fault.kind()), kind);
+            QCOMPARE(fault.kind(), kind);
         }
     }
 };

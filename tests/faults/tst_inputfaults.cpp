@@ -109,11 +109,11 @@ private Q_SLOTS:
     void longPasteIsKeptWhole_data()
     {
         QTest::addColumn<bool>("inMain");
-        QTest::addColumn<int>("field");
-        QTest::newRow("main window, dry bulb") << true << int(Dry);
-        QTest::newRow("main window, wet bulb") << true << int(Wet);
-        QTest::newRow("compact window, dry bulb") << false << int(Dry);
-        QTest::newRow("compact window, wet bulb") << false << int(Wet);
+        QTest::addColumn<Field>("field");
+        QTest::newRow("main window, dry bulb") << true << Dry;
+        QTest::newRow("main window, wet bulb") << true << Wet;
+        QTest::newRow("compact window, dry bulb") << false << Dry;
+        QTest::newRow("compact window, wet bulb") << false << Wet;
     }
 
     // A paste longer than the toolkit's default limit of 32,767 characters is kept whole: the
@@ -121,13 +121,13 @@ private Q_SLOTS:
     void longPasteIsKeptWhole()
     {
         QFETCH(bool, inMain);
-        QFETCH(int, field);
+        QFETCH(Field, field);
         QWidget &window = inMain ? static_cast<QWidget &>(run_.main()) : run_.compact();
         const QString dry = QStringLiteral("25");
         const QString wet = QStringLiteral("20");
         const QString pasted = QString(40000, u' ') + (field == Dry ? dry : wet);
         input(window, field == Dry ? Wet : Dry)->setText(field == Dry ? wet : dry);
-        QLineEdit *box = input(window, Field(field));
+        QLineEdit *box = input(window, field);
         QApplication::clipboard()->setText(pasted);
         box->paste();
         QCOMPARE(box->text().size(), pasted.size());

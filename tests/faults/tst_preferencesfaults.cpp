@@ -29,6 +29,20 @@
 
 namespace {
 
+namespace {
+
+// What keeps an exit from saving the store.
+enum class Unwritable
+{
+    DirectoryIsAFile,
+    FileIsADirectory,
+    DiskFull,
+    LinkToAFullDevice,
+    ReadOnlyDirectory,
+};
+
+} // namespace
+
 // Sets an environment variable (unsets it for an empty value) and restores it at the end.
 class EnvironmentVariable
 {
@@ -149,19 +163,19 @@ private:
 
     // A start, then an exit whose save of the store cannot succeed: the exit still ends the
     // process, silently.
-    void exitUnsaved(const QString &kind)
+    void exitUnsaved(Unwritable kind)
     {
         run_.start();
         verifyRunning();
         Find<QAction>(run_.main(), "mnuzenmen")->trigger();
         {
             std::optional<DiskFull> full;
-            if (kind == "disk-full")
+            if (kind == Unwritable::DiskFull)
                 full.emplace();
             Find<QAction>(run_.main(), "mnusyuuryo")->trigger();
         }
         QCOMPARE(run_.ended(), 1);
-        if (kind == "dev-full")
+        if (kind == Unwritable::LinkToAFullDevice)
             QVERIFY2(IsCharacterDevice(fullDevice_), "the save replaced the device");
         run_.stop();
     }
@@ -250,32 +264,40 @@ private Q_SLOTS:
 
     void unwritableStore_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("store directory is a file") << "dir-is-file";
-        QTest::newRow("store file is a directory") << "file-is-dir";
-        QTest::newRow("disk full") << "disk-full";
-        QTest::newRow("store file is a link to /dev/full") << "dev-full";
-        QTest::newRow("store directory without write permission") << "read-only-dir";
+        QTest::addColumn<Unwritable>("kind");
+        QTest::newRow("store directory is a file") << Unwritable::DirectoryIsAFile;
+        QTest::newRow("store file is a directory") << Unwritable::FileIsADirectory;
+        QTest::newRow("disk full") << Unwritable::DiskFull;
+        QTest::newRow("store file is a link to /dev/full") << Unwritable::LinkToAFullDevice;
+        QTest::newRow("store directory without write permission") << Unwritable::ReadOnlyDirectory;
     }
     // An exit that cannot save still ends the process, silently; the next start is a first run.
     void unwritableStore()
     {
-        QFETCH(QString, kind);
+        QFETCH(Unwritable, kind);
         QVERIFY(QDir().mkpath(QFileInfo(storeDir_).path()));
-        if (kind == "dir-is-file") {
+        switch (kind) {
+        case Unwritable::DirectoryIsAFile: {
             QFile file(storeDir_);
             QVERIFY(file.open(QIODevice::WriteOnly));
-        } else if (kind == "file-is-dir") {
+            break;
+        }
+        case Unwritable::FileIsADirectory:
             QVERIFY(QDir().mkpath(storeFile_));
-        } else if (kind == "dev-full") {
+            break;
+        case Unwritable::DiskFull:
+            break;
+        case Unwritable::LinkToAFullDevice:
             QVERIFY(QDir().mkpath(storeDir_));
             QVERIFY(QFile::link(fullDevice_, storeFile_));
-        } else if (kind == "read-only-dir") {
+            break;
+        case Unwritable::ReadOnlyDirectory:
             QVERIFY(QDir().mkpath(storeDir_));
             QVERIFY(QFile::setPermissions(storeDir_, QFile::ReadOwner | QFile::ExeOwner));
+            break;
         }
         // Permission bits stop only an unprivileged user, so that exit is made as one.
-        if (kind == "read-only-dir") {
+        if (kind == Unwritable::ReadOnlyDirectory) {
             Unprivileged::HandOver(QFileInfo(storeDir_).path());
             if (!Unprivileged::Run([&] { exitUnsaved(kind); }))
                 return;

@@ -41,6 +41,19 @@ Place Frame(int x, int y)
 
 Q_DECLARE_METATYPE(Place)
 
+namespace {
+
+// The exit commands: the window in use's exit button, the main window's exit menu item, and
+// the frame's close command of the window in use.
+enum class Exit
+{
+    Button,
+    MenuItem,
+    FrameClose,
+};
+
+} // namespace
+
 // What start-up makes of the stored window preferences, and what every exit command stores.
 class TestWindowPreferences : public QObject
 {
@@ -365,26 +378,25 @@ private Q_SLOTS:
 
     void exitStoresEveryKey_data()
     {
-        QTest::addColumn<int>("command");
+        QTest::addColumn<Exit>("command");
         QTest::addColumn<bool>("fromCompact");
         QTest::addColumn<bool>("alwaysOnTop");
         QTest::addColumn<QString>("zenmen");
         QTest::addColumn<QString>("syukusyo");
-        // Commands: 0 the exit button, 1 the exit menu item, 2 the window's frame close.
-        QTest::newRow("main exit button, never on top") << 0 << false << false << ""
+        QTest::newRow("main exit button, never on top") << Exit::Button << false << false << ""
                                                         << "False";
-        QTest::newRow("main exit menu item, on top") << 1 << false << true << "True"
+        QTest::newRow("main exit menu item, on top") << Exit::MenuItem << false << true << "True"
                                                      << "False";
-        QTest::newRow("main frame close") << 2 << false << false << ""
+        QTest::newRow("main frame close") << Exit::FrameClose << false << false << ""
                                           << "False";
-        QTest::newRow("compact exit button, on top") << 0 << true << true << "True"
+        QTest::newRow("compact exit button, on top") << Exit::Button << true << true << "True"
                                                      << "True";
-        QTest::newRow("compact frame close") << 2 << true << false << "False"
+        QTest::newRow("compact frame close") << Exit::FrameClose << true << false << "False"
                                              << "True";
     }
     void exitStoresEveryKey()
     {
-        QFETCH(int, command);
+        QFETCH(Exit, command);
         QFETCH(bool, fromCompact);
         QFETCH(bool, alwaysOnTop);
         QFETCH(QString, zenmen);
@@ -408,15 +420,15 @@ private Q_SLOTS:
 
         QWidget &inUse = fromCompact ? static_cast<QWidget &>(compact()) : main();
         switch (command) {
-        case 0:
+        case Exit::Button:
             (fromCompact ? Find<QPushButton>(compact(), "cmdend")
                          : Find<QPushButton>(main(), "Command2"))
                 ->click();
             break;
-        case 1:
+        case Exit::MenuItem:
             Find<QAction>(main(), "mnusyuuryo")->trigger();
             break;
-        case 2:
+        case Exit::FrameClose:
             inUse.close();
             break;
         }
