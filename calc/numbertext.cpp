@@ -2,9 +2,12 @@
 
 #include "calcfault.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -33,8 +36,10 @@ bool IsDigit(char c)
 
 double NumberFromText(QStringView text)
 {
-    std::string narrow;
-    narrow.reserve(static_cast<std::size_t>(text.size()));
+    // On the stack for any text a control holds on an ordinary tick ("63.2824900719722" and
+    // longer do not fit a std::string's own buffer).
+    QVarLengthArray<char, 64> narrow;
+    narrow.reserve(text.size());
     for (QChar qc : text) {
         const char16_t c = qc.unicode();
         if (IsDropped(c))
@@ -44,7 +49,7 @@ double NumberFromText(QStringView text)
     }
 
     // The longest leading decimal number: [sign] digits [. digits] [E [sign] digits].
-    const std::size_t size = narrow.size();
+    const auto size = static_cast<std::size_t>(narrow.size());
     std::size_t i = 0;
     bool negative = false;
     if (i < size && (narrow[i] == '+' || narrow[i] == '-'))
@@ -95,10 +100,17 @@ double NumberFromText(QStringView text)
     if (firstNonZeroInt < 0 && firstNonZeroFrac < 0)
         return negative ? -0.0 : 0.0;
 
-    std::string number(narrow, mantissaBegin, mantissaEnd - mantissaBegin);
-    number += 'e' + std::to_string(exponent);
+    // Every tick reads five numbers per window; most have no exponent, and their mantissa is
+    // read where it stands instead of being copied with an "e0" behind it.
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    std::from_chars_result result;
+    if (exponent == 0) {
+        result = std::from_chars(narrow.data() + mantissaBegin, narrow.data() + mantissaEnd, value);
+    } else {
+        std::string number(narrow.data() + mantissaBegin, mantissaEnd - mantissaBegin);
+        number += 'e' + std::to_string(exponent);
+        result = std::from_chars(number.data(), number.data() + number.size(), value);
+    }
     if (result.ec == std::errc::result_out_of_range) {
         const long long leadingPower =
             firstNonZeroInt >= 0 ? intDigits - firstNonZeroInt : -firstNonZeroFrac;
@@ -111,6 +123,16 @@ double NumberFromText(QStringView text)
     return negative ? -value : value;
 }
 
+namespace {
+
+// Appends what [begin, end) holds to out and returns the new end.
+char *Append(char *out, const char *begin, const char *end)
+{
+    return std::copy(begin, end, out);
+}
+
+} // namespace
+
 QString TextFromNumber(double x)
 {
     if (!std::isfinite(x))
@@ -118,49 +140,63 @@ QString TextFromNumber(double x)
     if (x == 0.0)
         return QStringLiteral("0");
 
-    // Fifteen significant digits, correctly rounded: d.dddddddddddddde±X.
-    char buffer[64];
-    auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14);
-    std::string scientific(buffer, result.ptr);
-    const bool negative = scientific.front() == '-';
+    // Fifteen significant digits, correctly rounded: d.dddddddddddddde±X. Built in buffers on
+    // the stack: every tick writes two of these.
+    char scientific[48];
+    const bool negative = x < 0;
+    const double magnitude = std::fabs(x);
+    auto result = std::to_chars(scientific, scientific + sizeof scientific, magnitude,
+                                std::chars_format::scientific, 14);
     // Just below the largest double the 15-digit text lies beyond the double range and would
     // not read back; there the shortest text that reads back exactly serves instead.
-    if (scientific.compare(negative ? 1 : 0, std::string::npos, "1.79769313486232e+308") == 0) {
-        result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific);
-        scientific.assign(buffer, result.ptr);
-    }
-    if (negative)
-        scientific.erase(0, 1);
-    const auto ePos = scientific.find('e');
-    const int exponent = std::stoi(scientific.substr(ePos + 1));
-    std::string digits = scientific.substr(0, 1) + scientific.substr(2, ePos - 2);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
+    if (std::string_view(scientific, result.ptr) == "1.79769313486232e+308")
+        result = std::to_chars(scientific, scientific + sizeof scientific, magnitude,
+                               std::chars_format::scientific);
+    const char *const e = std::find(scientific, result.ptr, 'e');
+    int exponent = 0;
+    std::from_chars(e[1] == '+' ? e + 2 : e + 1, result.ptr, exponent);
 
-    std::string text;
-    if (exponent >= 15 || exponent < -5) {
-        text = digits.substr(0, 1);
-        if (digits.size() > 1)
-            text += '.' + digits.substr(1);
-        const int magnitude = std::abs(exponent);
-        text += exponent < 0 ? "E-" : "E+";
-        if (magnitude < 10)
-            text += '0';
-        text += std::to_string(magnitude);
-    } else if (exponent < 0) {
-        text = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    } else {
-        const auto intCount = static_cast<std::size_t>(exponent + 1);
-        if (digits.size() <= intCount) {
-            text = digits + std::string(intCount - digits.size(), '0');
-        } else {
-            text = digits.substr(0, intCount) + '.' + digits.substr(intCount);
-        }
+    char digits[32];
+    char *digitsEnd = digits;
+    *digitsEnd++ = scientific[0];
+    for (const char *p = scientific + 1; p < e; ++p) {
+        if (*p != '.')
+            *digitsEnd++ = *p;
     }
+    while (digitsEnd - digits > 1 && digitsEnd[-1] == '0')
+        --digitsEnd;
+    const auto count = static_cast<int>(digitsEnd - digits);
+
+    char text[64];
+    char *out = text;
     if (negative)
-        text.insert(0, 1, '-');
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        *out++ = '-';
+    if (exponent >= 15 || exponent < -5) {
+        *out++ = digits[0];
+        if (count > 1) {
+            *out++ = '.';
+            out = Append(out, digits + 1, digitsEnd);
+        }
+        *out++ = 'E';
+        *out++ = exponent < 0 ? '-' : '+';
+        const int power = std::abs(exponent);
+        if (power < 10)
+            *out++ = '0';
+        out = std::to_chars(out, text + sizeof text, power).ptr;
+    } else if (exponent < 0) {
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, -exponent - 1, '0');
+        out = Append(out, digits, digitsEnd);
+    } else if (count <= exponent + 1) {
+        out = Append(out, digits, digitsEnd);
+        out = std::fill_n(out, exponent + 1 - count, '0');
+    } else {
+        out = Append(out, digits, digits + exponent + 1);
+        *out++ = '.';
+        out = Append(out, digits + exponent + 1, digitsEnd);
+    }
+    return QString::fromLatin1(text, static_cast<qsizetype>(out - text));
 }
 
 bool StartsWithNumber(QStringView text)

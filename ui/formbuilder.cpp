@@ -83,6 +83,12 @@ void SetKindProperties(QWidget &control, const ControlSpec &row)
     if (auto *label = qobject_cast<QLabel *>(&control)) {
         if (row.align)
             label->setAlignment(row.align);
+        if (row.tickText) {
+            label->setTextFormat(Qt::PlainText);
+            QFont font = label->font();
+            font.setStyleStrategy(QFont::PreferNoShaping);
+            label->setFont(font);
+        }
     } else if (auto *button = qobject_cast<QPushButton *>(&control)) {
         button->setAutoDefault(row.enterWhenFocused);
         if (row.defaultButton)
@@ -108,6 +114,8 @@ QWidget *BuildControl(QWidget &parent, const ControlSpec &row)
         PaintRoles(*control, row.colours, row.opaque);
     SetKindProperties(*control, row);
     Place(*control, row);
+    if (row.tickText)
+        control->setFixedSize(control->size());
     return control;
 }
 

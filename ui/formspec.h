@@ -80,6 +80,11 @@ struct ControlSpec
     // the focus.
     bool defaultButton = false;
     bool enterWhenFocused = false;
+    // Of a label that every changed tick rewrites: fixed at its box's size and plain text, so a
+    // new text posts no layout request and is never scanned for markup, and its text is laid
+    // out without OpenType shaping where the script needs none (digits and signs), which is
+    // most of what a repaint costs. Drawn pixel for pixel as with shaping (tst_resultlabel).
+    bool tickText = false;
     // Of a text box; 0 is no limit (the toolkit's own limit would cut a long pasted text).
     int maxLength = 0;
     const char16_t *accessibleName = nullptr;

@@ -46,5 +46,6 @@ ControlSpec ResultLabelRow(const TwipsBox &box, const FontSpec &font)
             .opaque = true,
             .tooltip = u"相対湿度（％）",
             .align = Qt::AlignLeft | Qt::AlignTop,
+            .tickText = true,
             .accessibleDescription = u"相対湿度（％）"};
 }

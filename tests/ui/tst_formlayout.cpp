@@ -165,7 +165,11 @@ private Q_SLOTS:
         QWidget &form = this->window(window);
         const QFont font = Find<QWidget>(form, spec.name)->font();
         if (!spec.font.face) {
-            QCOMPARE(font, Find<QWidget>(form, spec.name)->parentWidget()->font());
+            // A tick's text keeps the window's face and only lays out digits unshaped.
+            QFont expected = Find<QWidget>(form, spec.name)->parentWidget()->font();
+            if (spec.tickText)
+                expected.setStyleStrategy(QFont::PreferNoShaping);
+            QCOMPARE(font, expected);
             return;
         }
         const QFontInfo resolved(font);
