@@ -51,8 +51,16 @@ class TestWetraCalc : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cases_data();
-    void cases();
+    void readings_data();
+    void readings();
+    void settings_data();
+    void settings();
+    void conversions_data();
+    void conversions();
+    void conversionFaults_data();
+    void conversionFaults();
+    void tables_data();
+    void tables();
     void windowFigures_data();
     void windowFigures();
     void convertedFiguresAreTheWindows();
@@ -66,7 +74,9 @@ private Q_SLOTS:
     void neverWritesSettings();
 };
 
-void TestWetraCalc::cases_data()
+namespace {
+
+void AddCaseColumns()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("input");
@@ -74,10 +84,26 @@ void TestWetraCalc::cases_data()
     QTest::addColumn<QByteArray>("out");
     QTest::addColumn<QByteArray>("err");
     QTest::addColumn<int>("status");
-    const Files none;
-    const Files household{{"wetra.dat", "1013\r\n0.0008\r\nFalse\r\n"}};
+}
 
-    // One reading.
+void CheckCase()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(Files, files);
+    const Run run = RunCalc(args, input, files);
+    QTEST(run.out, "out");
+    QTEST(run.err, "err");
+    QTEST(run.status, "status");
+}
+
+} // namespace
+
+// One reading: figures, faults and negatives, and the usage errors around it.
+void TestWetraCalc::readings_data()
+{
+    AddCaseColumns();
+    const Files none;
     QTest::newRow("worked example") << QStringList{"25", "20"} << QByteArray() << none
                                     << QByteArray("63.3\n") << QByteArray() << 0;
     QTest::newRow("negatives without --") << QStringList{"-5", "-6.5"} << QByteArray() << none
@@ -127,8 +153,19 @@ void TestWetraCalc::cases_data()
     QTest::newRow("columns outside a conversion")
         << QStringList{"--columns", "1,2", "25", "20"} << QByteArray() << none << QByteArray()
         << "wetra-calc: option --columns needs --convert" + Usage << 2;
+}
 
-    // Settings: options, a file, both.
+void TestWetraCalc::readings()
+{
+    CheckCase();
+}
+
+// Settings from options, from a file, and from both.
+void TestWetraCalc::settings_data()
+{
+    AddCaseColumns();
+    const Files none;
+    const Files household{{"wetra.dat", "1013\r\n0.0008\r\nFalse\r\n"}};
     QTest::newRow("household type") << QStringList{"-t", "household", "25", "20"} << QByteArray()
                                     << none << QByteArray("61.1\n") << QByteArray() << 0;
     QTest::newRow("constant 0") << QStringList{"--constant=0", "25", "20"} << QByteArray() << none
@@ -170,8 +207,18 @@ void TestWetraCalc::cases_data()
                                   << "wetra-calc: --type is aspirated or household, not sling" +
                                          Usage
                                   << 2;
+}
 
-    // Conversion.
+void TestWetraCalc::settings()
+{
+    CheckCase();
+}
+
+// Conversions: CSV and TSV, with and without a header, quotes, line ends, columns.
+void TestWetraCalc::conversions_data()
+{
+    AddCaseColumns();
+    const Files none;
     QTest::newRow("CSV with a header, LF")
         << QStringList{"--convert"} << QByteArray("dry,wet\n25,20\n30,25\n") << none
         << QByteArray("dry,wet,relative_humidity\n25,20,63.3\n30,25,66.8\n") << QByteArray() << 0;
@@ -210,6 +257,19 @@ void TestWetraCalc::cases_data()
         << QStringList{"-c", "--columns", "dry,wet"} << QByteArray("t,tw\n25,20\n") << none
         << QByteArray()
         << "wetra-calc: (standard input): no column named \"dry\" in the first line" + Usage << 2;
+}
+
+void TestWetraCalc::conversions()
+{
+    CheckCase();
+}
+
+// Conversions with empty fields, bad rows and missing inputs.
+void TestWetraCalc::conversionFaults_data()
+{
+    AddCaseColumns();
+    const Files none;
+    const Files household{{"wetra.dat", "1013\r\n0.0008\r\nFalse\r\n"}};
     QTest::newRow("empty fields give an empty result")
         << QStringList{"-c"} << QByteArray("25,20\n,20\n25,\n\n30,25\n") << none
         << QByteArray("25,20,63.3\n,20,\n25,,\n,\n30,25,66.8\n") << QByteArray() << 0;
@@ -244,8 +304,19 @@ void TestWetraCalc::cases_data()
                                                      << QByteArray("\xEF\xBB\xBF"
                                                                    "25,20,63.3\n")
                                                      << QByteArray() << 0;
+}
 
-    // Tables.
+void TestWetraCalc::conversionFaults()
+{
+    CheckCase();
+}
+
+// Tables in each format, and the version.
+void TestWetraCalc::tables_data()
+{
+    AddCaseColumns();
+    const Files none;
+    const Files household{{"wetra.dat", "1013\r\n0.0008\r\nFalse\r\n"}};
     QTest::newRow("text table") << QStringList{"--table", "--dry", "0:2:1", "--difference",
                                                "0:1:0.5"}
                                 << QByteArray() << none
@@ -312,15 +383,9 @@ void TestWetraCalc::cases_data()
                              << QByteArray("湿度計算 Ver1.11 97-09-16\n") << QByteArray() << 0;
 }
 
-void TestWetraCalc::cases()
+void TestWetraCalc::tables()
 {
-    QFETCH(QStringList, args);
-    QFETCH(QByteArray, input);
-    QFETCH(Files, files);
-    const Run run = RunCalc(args, input, files);
-    QTEST(run.out, "out");
-    QTEST(run.err, "err");
-    QTEST(run.status, "status");
+    CheckCase();
 }
 
 // The window's own cases, through the helper its tests use.
