@@ -16,9 +16,20 @@
 namespace {
 
 const FontSpec InputFont{u"ＭＳ Ｐゴシック", 9.75};
-const FontSpec CaptionFont{u"ＭＳ Ｐゴシック", 9, true};
 const QList<RoleColour> BlueText{{.role = QPalette::WindowText, .colour = QColor(0, 0, 255)}};
-constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignTop;
+
+// A caption left of its box: sized to its text, its right edge where the design box ends.
+ControlSpec Caption(const char *name, const char16_t *text, int top,
+                    const QList<RoleColour> &colours)
+{
+    return {.name = name,
+            .text = text,
+            .box = {120, top, 900, 180},
+            .font = {u"ＭＳ Ｐゴシック", 9, true},
+            .colours = colours,
+            .align = Qt::AlignRight | Qt::AlignTop,
+            .fit = Fit::TextFromRight};
+}
 
 const ControlSpec Controls[] = {
     {.name = "txtkankyu",
@@ -48,27 +59,10 @@ const ControlSpec Controls[] = {
      .text = u"復帰",
      .box = {1320, 1440, 615, 345},
      .enterWhenFocused = true},
-    {.name = "lbl2shitsudo",
-     .text = u"相対湿度：",
-     .box = {120, 840, 900, 180},
-     .font = CaptionFont,
-     .colours = {{.role = QPalette::WindowText, .colour = QColor(0, 128, 128)}},
-     .align = Right,
-     .fit = Fit::TextFromRight},
-    {.name = "lblshittukyu",
-     .text = u"湿球温度：",
-     .box = {120, 480, 900, 180},
-     .font = CaptionFont,
-     .colours = BlueText,
-     .align = Right,
-     .fit = Fit::TextFromRight},
-    {.name = "lblkankyu",
-     .text = u"乾球温度：",
-     .box = {120, 120, 900, 180},
-     .font = CaptionFont,
-     .colours = BlueText,
-     .align = Right,
-     .fit = Fit::TextFromRight},
+    Caption("lbl2shitsudo", u"相対湿度：", 840,
+            {{.role = QPalette::WindowText, .colour = QColor(0, 128, 128)}}),
+    Caption("lblshittukyu", u"湿球温度：", 480, BlueText),
+    Caption("lblkankyu", u"乾球温度：", 120, BlueText),
     ResultLabelRow({1080, 840, 735, 270}, InputFont),
     {.name = "chkzenmen",
      .kind = ControlKind::CheckBox,
