@@ -1,6 +1,7 @@
 #include "preferencesstore.h"
 
 #include "filesave.h"
+#include "programpath.h"
 #include "regularfile.h"
 #include "storelock.h"
 
@@ -29,11 +30,6 @@ void MakeDirectories(const QByteArray &path)
     for (qsizetype slash = path.indexOf('/', 1); slash != -1; slash = path.indexOf('/', slash + 1))
         ::mkdir(path.left(slash).constData(), 0700);
     ::mkdir(path.constData(), 0700);
-}
-
-QByteArray DirectoryOf(const QByteArray &path)
-{
-    return path.left(path.lastIndexOf('/'));
 }
 
 } // namespace
