@@ -1,6 +1,15 @@
 #include "inidocument.h"
 
+#include <QStringDecoder>
+
 namespace {
+
+// A byte order mark inside a value is a character of it, not a mark to drop.
+QString FromUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
 
 bool IsBlank(char c)
 {
@@ -89,7 +98,7 @@ QByteArrayView SignificantValue(QByteArrayView raw)
 qsizetype Unescape(QByteArrayView raw, qsizetype i, QString &text, QByteArray &pending)
 {
     const auto flush = [&] {
-        text += QString::fromUtf8(pending);
+        text += FromUtf8(pending);
         pending.clear();
     };
     const char c = raw[i];
@@ -202,8 +211,11 @@ IniDocument IniDocument::FromBytes(QByteArrayView bytes)
 QByteArray IniDocument::toBytes() const
 {
     QByteArray bytes = byteOrderMark_ ? QByteArray("\xEF\xBB\xBF") : QByteArray();
-    for (const Line &line : lines_)
-        bytes += line.raw + '\n';
+    for (const Line &line : lines_) {
+        // A line that a backslash continued onto an empty line ends in that line's CR; an LF
+        // after it would join the two into one line end and continue onto the next line.
+        bytes += line.raw + (line.raw.endsWith('\r') ? '\r' : '\n');
+    }
     return bytes;
 }
 
@@ -251,9 +263,15 @@ void IniDocument::setValue(QByteArrayView section, QByteArrayView key, const QSt
         lines_[*index] = std::move(line);
         return;
     }
-    const qsizetype end = endOfSection(section);
+    qsizetype end = endOfSection(section);
     if (end < qsizetype(lines_.size()) ||
         (end > 0 && lines_[end - 1].inNamedSection && lines_[end - 1].section == section)) {
+        // A last line that ends in a backslash would continue onto the new one and swallow it;
+        // an empty line between takes the continuation.
+        const QByteArray &before = lines_[end - 1].raw;
+        if (EndsWithContinuation(before, 0, before.size()))
+            lines_.insert(lines_.begin() + end++,
+                          Line{.section = line.section, .inNamedSection = true});
         lines_.insert(lines_.begin() + end, std::move(line));
         return;
     }
@@ -343,14 +361,15 @@ QString IniDocument::UnescapedValue(QByteArrayView raw)
     QByteArray pending;
     for (qsizetype i = 0; i < value.size();) {
         const char c = value[i];
-        if (c == '\\' && i + 1 < value.size()) {
-            i = Unescape(value, i + 1, text, pending);
+        if (c == '\\') {
+            // A backslash at the very end continues the line onto nothing, as at the file's end.
+            i = i + 1 < value.size() ? Unescape(value, i + 1, text, pending) : i + 1;
         } else {
             if (c != '"')
                 pending += c;
             ++i;
         }
     }
-    text += QString::fromUtf8(pending);
+    text += FromUtf8(pending);
     return WithoutTypeMark(text);
 }

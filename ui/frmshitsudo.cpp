@@ -152,9 +152,8 @@ frmshitsudo::frmshitsudo(Forms &forms) : forms_(forms)
     createControls();
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // The design position is that of the client area below the menu bar; the window itself
-    // starts the menu bar's height above it.
-    // A geometry, unlike a move, places the window without its frame.
+    // The design position is that of the client area below the menu bar, so the window starts
+    // the menu bar's height above it. A geometry, unlike a move, leaves the frame out.
     const QRect design(TwipsPoint(435, 1005), sizeHint());
     setGeometry(design);
     layout()->activate();
