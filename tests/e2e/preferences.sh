@@ -134,4 +134,17 @@ wait_frame_at "$main" 100 0
 xdotool windowactivate --sync "$main" key Escape
 e2e_wait_exit
 grep -qx 'Top=0' "$STORE" || e2e_fail "the frame's new place not stored: $(cat "$STORE")"
+
+# Low on the screen with only 60 px of its width on it: the frame comes wholly onto the screen,
+# its bottom on the screen's last row. The frame's height is known only once the window manager
+# has framed the window, so this is where the second look at the frame shows.
+store_at 14900 -3000
+e2e_start_program
+main=$(only_window "$MAIN")
+read -r _ _ _ client_height < <(e2e_client_geometry "$main")
+read -r _ _ top bottom < <(xprop -id "$main" _NET_FRAME_EXTENTS | grep -o '= .*' | tr -d '=,')
+screen_height=$(xwininfo -root | awk '/^ *Height:/ { print $NF }')
+wait_frame_at "$main" 0 $((screen_height - client_height - top - bottom))
+xdotool windowactivate --sync "$main" key Escape
+e2e_wait_exit
 echo "PASS: preferences"
