@@ -153,7 +153,7 @@ void CsvConverter::record(std::string_view content, std::string_view lineEnd, bo
     line_ += CountLineFeeds(content) + (lineEnd.empty() ? 0 : 1);
     if (!firstDone_) {
         firstDone_ = true;
-        firstRecord(content, lineEnd);
+        firstRecord(content, lineEnd, unclosed);
         return;
     }
     out_.append(content);
@@ -161,7 +161,7 @@ void CsvConverter::record(std::string_view content, std::string_view lineEnd, bo
     out_.append(lineEnd);
 }
 
-void CsvConverter::firstRecord(std::string_view content, std::string_view lineEnd)
+void CsvConverter::firstRecord(std::string_view content, std::string_view lineEnd, bool unclosed)
 {
     std::string_view fields = content;
     if (fields.starts_with(ByteOrderMark))
@@ -179,7 +179,8 @@ void CsvConverter::firstRecord(std::string_view content, std::string_view lineEn
                                  "\" in the first line");
         }
         header = true;
-    } else {
+    } else if (!fields.empty() && !unclosed) {
+        // A line too short to hold both columns is taken as a title or header too.
         std::string_view dry, wet;
         double value = 0;
         header = !readFields(fields, dry, wet);
@@ -196,7 +197,7 @@ void CsvConverter::firstRecord(std::string_view content, std::string_view lineEn
             out_ += ColumnNames[i];
         }
     } else {
-        row(fields, false);
+        row(fields, unclosed);
     }
     out_.append(lineEnd);
 }

@@ -44,7 +44,7 @@ private:
     void process(bool atEnd);
     bool startInput(bool atEnd);
     void record(std::string_view content, std::string_view lineEnd, bool unclosed);
-    void firstRecord(std::string_view content, std::string_view lineEnd);
+    void firstRecord(std::string_view content, std::string_view lineEnd, bool unclosed);
     void row(std::string_view content, bool unclosed);
     bool readFields(std::string_view content, std::string_view &dry, std::string_view &wet);
     void compute(double dry, double wet);

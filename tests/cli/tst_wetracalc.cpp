@@ -286,6 +286,12 @@ void TestWetraCalc::conversionFaults_data()
         << QStringList{"-c"} << QByteArray("25,20\n\"30,25\n") << none
         << QByteArray("25,20,63.3\n\"30,25\n,")
         << QByteArray("wetra-calc: (standard input):2: a quoted field is not closed\n") << 1;
+    QTest::newRow("an empty first line is a row, not a header")
+        << QStringList{"-c"} << QByteArray("\n25,20\n") << none << QByteArray(",\n25,20,63.3\n")
+        << QByteArray() << 0;
+    QTest::newRow("a quote left open on the first line")
+        << QStringList{"-c"} << QByteArray("\"25,20") << none << QByteArray("\"25,20,")
+        << QByteArray("wetra-calc: (standard input):1: a quoted field is not closed\n") << 1;
     QTest::newRow("several files, one missing")
         << QStringList{"-c", "a.csv", "none.csv", "b.tsv"} << QByteArray()
         << Files{{"a.csv", "dry,wet\n25,20\n"}, {"b.tsv", "10\t8\n"}}
