@@ -8,9 +8,6 @@
 
 namespace {
 
-// A settings file is three short lines; this bounds what a foreign file there makes us read.
-constexpr qint64 MaxSettingsFileBytes = 1 << 20;
-
 QString NumberOption(const char *option, const std::string &value)
 {
     const QString text = ArgumentText(value);

@@ -18,6 +18,10 @@ struct LoadedSettings
 // The bytes of the file; pass empty bytes for a file that is missing or cannot be read.
 LoadedSettings SettingsFromFileBytes(QByteArrayView bytes);
 
+// How much of a settings file is read: enough for three lines of the longest length kept, and
+// a bound on what a damaged or foreign file in its place makes a program read.
+constexpr qint64 MaxSettingsFileBytes = 1 << 20;
+
 // The values a new settings file holds, and the constants of the two hygrometer types.
 QString DefaultPressure();
 QString TypeConstant(bool aspirated);
