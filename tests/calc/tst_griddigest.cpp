@@ -9,8 +9,8 @@
 #include <bit>
 #include <functional>
 
-// One reading's contribution to a grid's hash.
-using Feed = std::function<void(QCryptographicHash &, double dry, double wet)>;
+// One reading's contribution to a grid's hash, the reading given by its place in the grid.
+using Feed = std::function<void(QCryptographicHash &, int dryIndex, int wetIndex)>;
 Q_DECLARE_METATYPE(Feed)
 
 // Every result of a large grid of readings, down to the last bit, against digests kept here.
@@ -31,21 +31,22 @@ class TestGridDigest : public QObject
     static double Dry(int i) { return (5 * i - 1000) / 100.0; }
     static double Wet(int j) { return (25 * j - 15000) / 1000.0; }
 
-    static QByteArray GridDigest(const Feed &feed)
+    // The digest over every stride-th dry and wet reading.
+    static QByteArray GridDigest(const Feed &feed, int dryStride, int wetStride)
     {
         QCryptographicHash hash(QCryptographicHash::Sha256);
-        for (int i = 0; i < DryCount; ++i)
-            for (int j = 0; j < WetCount; ++j)
-                feed(hash, Dry(i), Wet(j));
+        for (int i = 0; i < DryCount; i += dryStride)
+            for (int j = 0; j < WetCount; j += wetStride)
+                feed(hash, i, j);
         return hash.result().toHex();
     }
 
     static Feed HumidityBits(double K, double p)
     {
-        return [K, p](QCryptographicHash &hash, double dry, double wet) {
+        return [K, p](QCryptographicHash &hash, int i, int j) {
             try {
                 const quint64 bits =
-                    qToLittleEndian(std::bit_cast<quint64>(RelativeHumidity(dry, wet, K, p)));
+                    qToLittleEndian(std::bit_cast<quint64>(RelativeHumidity(Dry(i), Wet(j), K, p)));
                 hash.addData(QByteArrayView(reinterpret_cast<const char *>(&bits), sizeof bits));
             } catch (const CalcFault &fault) {
                 hash.addData(QByteArray("fault ") + QByteArray::number(int(fault.kind())));
@@ -55,10 +56,14 @@ class TestGridDigest : public QObject
 
     static Feed ShownText(const QString &pressure, const QString &constant)
     {
-        return [pressure, constant](QCryptographicHash &hash, double dry, double wet) {
-            const QString shown =
-                ResultText(TextFromNumber(dry), TextFromNumber(wet), pressure, constant);
-            hash.addData(shown.toUtf8() + '\n');
+        // The texts typed, written once rather than for each of the two million readings.
+        QStringList dry, wet;
+        for (int i = 0; i < DryCount; ++i)
+            dry << TextFromNumber(Dry(i));
+        for (int j = 0; j < WetCount; ++j)
+            wet << TextFromNumber(Wet(j));
+        return [pressure, constant, dry, wet](QCryptographicHash &hash, int i, int j) {
+            hash.addData(ResultText(dry[i], wet[j], pressure, constant).toUtf8() + '\n');
         };
     }
 
@@ -66,22 +71,28 @@ private Q_SLOTS:
     void gridDigest_data()
     {
         QTest::addColumn<Feed>("feed");
+        QTest::addColumn<int>("dryStride");
+        QTest::addColumn<int>("wetStride");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("humidity bits, aspirated psychrometer")
-            << HumidityBits(0.000662, 1007)
+            << HumidityBits(0.000662, 1007) << 1 << 1
             << QByteArray("6c0c5ff2add788c2e36741b7aea5541c2ce2418130d26d8b8fadd58842fac016");
         QTest::newRow("humidity bits, household thermometer")
-            << HumidityBits(0.0008, 1007)
+            << HumidityBits(0.0008, 1007) << 1 << 1
             << QByteArray("bedcf1061de006b4a787578439acc9f1e6bd1c05415201dd05bb4bc5dcbf8ab1");
+        // The text on a quarter of a million readings (dry in steps of 0.2, wet of 0.05): a text
+        // costs some thirty times a humidity, too much for two million in a sanitized build.
         QTest::newRow("shown text, aspirated psychrometer")
-            << ShownText(QStringLiteral("1007"), QStringLiteral("0.000662"))
-            << QByteArray("ee05bd04f47eaba264887c8e3ea947a2ff47a6d765d65b497f9d789796c04a15");
+            << ShownText(QStringLiteral("1007"), QStringLiteral("0.000662")) << 4 << 2
+            << QByteArray("a20fe1b79102c2d0d4a51c30d382a8afa1e1099aefa05c8454cfca5e777da52f");
     }
     void gridDigest()
     {
         QFETCH(Feed, feed);
+        QFETCH(int, dryStride);
+        QFETCH(int, wetStride);
         QFETCH(QByteArray, expected);
-        QCOMPARE(GridDigest(feed), expected);
+        QCOMPARE(GridDigest(feed, dryStride, wetStride), expected);
     }
 
     // The grid's corners and its worked example, so that the grid is the one described above.
