@@ -58,7 +58,7 @@ void LayOutBeforeFirstShow(QWidget &widget)
         LayOutBeforeFirstShow(*child);
 }
 
-const ControlSpec Controls[] = {
+const ControlRow Controls[] = {
     {.name = "cmbhelp",
      .kind = ControlKind::Custom,
      .box = {2880, 120, 3735, 300},
@@ -80,7 +80,7 @@ const ControlSpec Controls[] = {
 
 } // namespace
 
-std::span<const ControlSpec> frmhelp::controlTable()
+std::span<const ControlRow> frmhelp::controlTable()
 {
     return Controls;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formspec.h"
+#include "formtable.h"
 
 #include <QWidget>
 #include <span>
@@ -20,7 +20,7 @@ public:
     explicit frmhelp(Forms &forms);
 
     // The window's controls as they are made.
-    static std::span<const ControlSpec> controlTable();
+    static std::span<const ControlRow> controlTable();
 
     // Puts a help text into the window and lists its headings, the first of them in the entry
     // field; the window is neither shown nor hidden.

@@ -16,7 +16,7 @@ const QList<RoleColour> FrameGreen{{.role = QPalette::Window, .colour = QColor(0
 // The frame lies over the labels and under the button, as a form's lines lie among its labels
 // and under its windowed controls: the heading, taller in a substitute font, does not hide the
 // top edge.
-const ControlSpec Controls[] = {
+const ControlRow Controls[] = {
     {.name = "Label1",
      .text = u"ﾊﾞｰｼﾞｮﾝ情報",
      .box = {840, 120},
@@ -58,7 +58,7 @@ const ControlSpec Controls[] = {
 
 } // namespace
 
-std::span<const ControlSpec> frmver::controlTable()
+std::span<const ControlRow> frmver::controlTable()
 {
     return Controls;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formspec.h"
+#include "formtable.h"
 
 #include <QWidget>
 #include <span>
@@ -18,7 +18,7 @@ public:
     explicit frmver(Forms &forms);
 
     // The window's controls as they are made.
-    static std::span<const ControlSpec> controlTable();
+    static std::span<const ControlRow> controlTable();
 
     // Puts the version text in place; the label grows to fit it.
     void setVersionText(const QString &text);

@@ -11,7 +11,7 @@
 namespace {
 
 // Both options start cleared; start-up selects the stored type.
-const ControlSpec Controls[] = {
+const ControlRow Controls[] = {
     {.name = "optasuman",
      .kind = ControlKind::Option,
      .text = u"アスマン通風温湿度計",
@@ -30,7 +30,7 @@ const ControlSpec Controls[] = {
 
 } // namespace
 
-std::span<const ControlSpec> frmshitsudokei::controlTable()
+std::span<const ControlRow> frmshitsudokei::controlTable()
 {
     return Controls;
 }

@@ -18,7 +18,7 @@ public:
     explicit frmshitsudokei(Forms &forms);
 
     // The dialog's controls as they are made.
-    static std::span<const ControlSpec> controlTable();
+    static std::span<const ControlRow> controlTable();
 
     // Selects the type as loaded at start-up.
     void showType(bool aspirated);

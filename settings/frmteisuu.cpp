@@ -10,10 +10,10 @@
 
 namespace {
 
-const FontSpec BoldSystem{u"System", 13.5, true};
+const TableFont BoldSystem{u"System", 13.5, true};
 constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignTop;
 
-const ControlSpec Controls[] = {
+const ControlRow Controls[] = {
     {.name = "Label1",
      .text = u"補正気圧：",
      .box = {360, 360, 1335, 375},
@@ -48,7 +48,7 @@ const ControlSpec Controls[] = {
 
 } // namespace
 
-std::span<const ControlSpec> frmteisuu::controlTable()
+std::span<const ControlRow> frmteisuu::controlTable()
 {
     return Controls;
 }

@@ -17,7 +17,7 @@ public:
     explicit frmteisuu(Forms &forms);
 
     // The dialog's controls as they are made.
-    static std::span<const ControlSpec> controlTable();
+    static std::span<const ControlRow> controlTable();
 
     // The settings as loaded at start-up.
     void showSettings(const QString &pressure, const QString &constant);

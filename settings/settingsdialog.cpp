@@ -27,7 +27,7 @@ void SettingsDialog::closeEvent(QCloseEvent *event)
     hide();
 }
 
-ControlSpec SettingsDialog::OkButtonRow(const char *name, const TwipsBox &box)
+ControlRow SettingsDialog::OkButtonRow(const char *name, const TwipsBox &box)
 {
     // In a dialog every button also takes Enter while it has the focus.
     return {.name = name,
@@ -40,7 +40,7 @@ ControlSpec SettingsDialog::OkButtonRow(const char *name, const TwipsBox &box)
             .enterWhenFocused = true};
 }
 
-ControlSpec SettingsDialog::CancelButtonRow(const char *name, const TwipsBox &box)
+ControlRow SettingsDialog::CancelButtonRow(const char *name, const TwipsBox &box)
 {
     return {.name = name,
             .kind = ControlKind::Button,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formspec.h"
+#include "formtable.h"
 
 #include <QDialog>
 
@@ -14,8 +14,8 @@ class SettingsDialog : public QDialog
 public:
     // The rows of the OK and Cancel buttons. OK is the default button (Enter); Cancel keeps the
     // dialog's own font.
-    static ControlSpec OkButtonRow(const char *name, const TwipsBox &box);
-    static ControlSpec CancelButtonRow(const char *name, const TwipsBox &box);
+    static ControlRow OkButtonRow(const char *name, const TwipsBox &box);
+    static ControlRow CancelButtonRow(const char *name, const TwipsBox &box);
 
     // Escape reaches Cancel through here.
     void reject() override;

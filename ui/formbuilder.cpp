@@ -21,7 +21,7 @@ QString Text(const char16_t *text)
     return text ? QString::fromUtf16(text) : QString();
 }
 
-QWidget *Make(QWidget &parent, const ControlSpec &row)
+QWidget *Make(QWidget &parent, const ControlRow &row)
 {
     const QString text = Text(row.text);
     switch (row.kind) {
@@ -43,7 +43,7 @@ QWidget *Make(QWidget &parent, const ControlSpec &row)
     return nullptr;
 }
 
-void Place(QWidget &control, const ControlSpec &row)
+void Place(QWidget &control, const ControlRow &row)
 {
     const TwipsBox &box = row.box;
     switch (row.fit) {
@@ -78,7 +78,7 @@ void Place(QWidget &control, const ControlSpec &row)
     }
 }
 
-void SetKindProperties(QWidget &control, const ControlSpec &row)
+void SetKindProperties(QWidget &control, const ControlRow &row)
 {
     if (auto *label = qobject_cast<QLabel *>(&control)) {
         if (row.align)
@@ -98,7 +98,7 @@ void SetKindProperties(QWidget &control, const ControlSpec &row)
     }
 }
 
-QWidget *BuildControl(QWidget &parent, const ControlSpec &row)
+QWidget *BuildControl(QWidget &parent, const ControlRow &row)
 {
     QWidget *control = Make(parent, row);
     control->setObjectName(QLatin1String(row.name));
@@ -131,11 +131,11 @@ void PaintRoles(QWidget &widget, const QList<RoleColour> &colours, bool opaque)
         widget.setAutoFillBackground(true);
 }
 
-void BuildControls(QWidget &parent, std::span<const ControlSpec> table)
+void BuildControls(QWidget &parent, std::span<const ControlRow> table)
 {
     QWidget *previous = nullptr;
     QWidget *first = nullptr;
-    for (const ControlSpec &row : table) {
+    for (const ControlRow &row : table) {
         QWidget *control = BuildControl(parent, row);
         if (control->focusPolicy() == Qt::NoFocus)
             continue;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formspec.h"
+#include "formtable.h"
 
 #include <QWidget>
 #include <span>
@@ -8,7 +8,7 @@
 // Makes the controls of a table on parent, in the table's order: names, texts, geometry at
 // 15 twips a pixel, fonts, colours, tooltips and the tab order, with the focus on the first
 // control that takes it.
-void BuildControls(QWidget &parent, std::span<const ControlSpec> table);
+void BuildControls(QWidget &parent, std::span<const ControlRow> table);
 
 // Sets palette colours on a control or window; opaque makes it paint its background.
 void PaintRoles(QWidget &widget, const QList<RoleColour> &colours, bool opaque);

@@ -27,14 +27,14 @@ const QColor LightAqua(128, 255, 255);
 const QColor Blue(0, 0, 255);
 const QColor Teal(0, 128, 128);
 
-const FontSpec BoldSystem{u"System", 13.5, true};
+const TableFont BoldSystem{u"System", 13.5, true};
 const QList<RoleColour> BlueText{{.role = QPalette::WindowText, .colour = Blue}};
 const QList<RoleColour> AquaBackground{{.role = QPalette::Window, .colour = LightAqua}};
 constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignTop;
 constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignTop;
 
-const ControlSpec Controls[] = {
+const ControlRow Controls[] = {
     {.name = "txtkankyu",
      .kind = ControlKind::TextBox,
      .box = {1920, 240, 735, 405},
@@ -137,7 +137,7 @@ const ControlSpec Controls[] = {
 
 } // namespace
 
-std::span<const ControlSpec> frmshitsudo::controlTable()
+std::span<const ControlRow> frmshitsudo::controlTable()
 {
     return Controls;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formspec.h"
+#include "formtable.h"
 
 #include <QMainWindow>
 #include <span>
@@ -21,7 +21,7 @@ public:
     explicit frmshitsudo(Forms &forms);
 
     // The window's controls as they are made.
-    static std::span<const ControlSpec> controlTable();
+    static std::span<const ControlRow> controlTable();
 
     // Start-up; runs once, before the window is first shown. Leaves the window hidden when the
     // compact window was in use at the last exit.

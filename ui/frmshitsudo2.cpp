@@ -15,12 +15,12 @@
 
 namespace {
 
-const FontSpec InputFont{u"ＭＳ Ｐゴシック", 9.75};
+const TableFont InputFont{u"ＭＳ Ｐゴシック", 9.75};
 const QList<RoleColour> BlueText{{.role = QPalette::WindowText, .colour = QColor(0, 0, 255)}};
 
 // A caption left of its box: sized to its text, its right edge where the design box ends.
-ControlSpec Caption(const char *name, const char16_t *text, int top,
-                    const QList<RoleColour> &colours)
+ControlRow Caption(const char *name, const char16_t *text, int top,
+                   const QList<RoleColour> &colours)
 {
     return {.name = name,
             .text = text,
@@ -31,7 +31,7 @@ ControlSpec Caption(const char *name, const char16_t *text, int top,
             .fit = Fit::TextFromRight};
 }
 
-const ControlSpec Controls[] = {
+const ControlRow Controls[] = {
     {.name = "txtkankyu",
      .kind = ControlKind::TextBox,
      .box = {1080, 120, 735, 270},
@@ -77,7 +77,7 @@ const ControlSpec Controls[] = {
 
 } // namespace
 
-std::span<const ControlSpec> frmshitsudo2::controlTable()
+std::span<const ControlRow> frmshitsudo2::controlTable()
 {
     return Controls;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formspec.h"
+#include "formtable.h"
 
 #include <QWidget>
 #include <span>
@@ -21,7 +21,7 @@ public:
     explicit frmshitsudo2(Forms &forms);
 
     // The window's controls as they are made.
-    static std::span<const ControlSpec> controlTable();
+    static std::span<const ControlRow> controlTable();
 
     // The compact window's half of a tick: its result from its own inputs and the main
     // window's pressure and constant.

@@ -36,7 +36,7 @@ void ShowResult(QLabel &label, const QString &text)
         label.setText(text);
 }
 
-ControlSpec ResultLabelRow(const TwipsBox &box, const FontSpec &font)
+ControlRow ResultLabelRow(const TwipsBox &box, const TableFont &font)
 {
     return {.name = "lblshitsudo",
             .box = box,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formspec.h"
+#include "formtable.h"
 
 class QWidget;
 
@@ -19,7 +19,7 @@ class QString;
 
 // The result label "lblshitsudo" of a window: opaque, in the system's window colours like a
 // read-only box, its text what a screen reader reads and its tooltip the description.
-ControlSpec ResultLabelRow(const TwipsBox &box, const FontSpec &font = {});
+ControlRow ResultLabelRow(const TwipsBox &box, const TableFont &font = {});
 
 // Puts a new result into a result label; an unchanged text is left alone, so that a tick that
 // changes nothing repaints nothing.

@@ -1,6 +1,6 @@
 #include "appforms.h"
 #include "controls.h"
-#include "formspec.h"
+#include "formtable.h"
 #include "frmhelp.h"
 #include "frmshitsudo.h"
 #include "frmshitsudo2.h"
@@ -29,7 +29,7 @@ struct Table
 {
     Window window;
     const char *name;
-    std::span<const ControlSpec> rows;
+    std::span<const ControlRow> rows;
 };
 
 const Table Tables[] = {
@@ -54,7 +54,7 @@ QRect BoxOnScreen(const TwipsBox &box)
 
 // Where a control of the row stands: its box, a line's two ends widened to 2 pixels, or a box
 // fitted to the text it shows.
-QRect Expected(const ControlSpec &row, const QWidget &control)
+QRect Expected(const ControlRow &row, const QWidget &control)
 {
     const QRect box = BoxOnScreen(row.box);
     switch (row.fit) {
@@ -76,7 +76,7 @@ QRect Expected(const ControlSpec &row, const QWidget &control)
 }
 
 // A test row for each table row that the predicate takes.
-void AddRows(bool (*takes)(const ControlSpec &))
+void AddRows(bool (*takes)(const ControlRow &))
 {
     QTest::addColumn<Window>("window");
     QTest::addColumn<int>("row");
@@ -131,22 +131,23 @@ private Q_SLOTS:
 
     void controls_data()
     {
-        AddRows([](const ControlSpec &) { return true; });
+        AddRows([](const ControlRow &) { return true; });
     }
     void controls()
     {
         QFETCH(Window, window);
         QFETCH(int, row);
         const Table &table = Tables[int(window)];
-        const ControlSpec &spec = table.rows[row];
+        const ControlRow &entry = table.rows[row];
         QWidget &form = this->window(window);
-        auto *control = Find<QWidget>(form, spec.name);
+        auto *control = Find<QWidget>(form, entry.name);
 
-        QCOMPARE(control->geometry(), Expected(spec, *control));
-        QCOMPARE(control->toolTip(), spec.tooltip ? QString::fromUtf16(spec.tooltip) : QString());
-        if (control->metaObject()->indexOfProperty("text") >= 0 && spec.kind != ControlKind::Custom)
-            QCOMPARE(control->property("text").toString(), QString::fromUtf16(spec.text));
-        for (const RoleColour &colour : spec.colours) {
+        QCOMPARE(control->geometry(), Expected(entry, *control));
+        QCOMPARE(control->toolTip(), entry.tooltip ? QString::fromUtf16(entry.tooltip) : QString());
+        if (control->metaObject()->indexOfProperty("text") >= 0 &&
+            entry.kind != ControlKind::Custom)
+            QCOMPARE(control->property("text").toString(), QString::fromUtf16(entry.text));
+        for (const RoleColour &colour : entry.colours) {
             const QColor expected = colour.from == QPalette::NoRole
                                         ? colour.colour
                                         : QApplication::palette(control).color(colour.from);
@@ -161,40 +162,40 @@ private Q_SLOTS:
     {
         QFETCH(Window, window);
         QFETCH(int, row);
-        const ControlSpec &spec = Tables[int(window)].rows[row];
+        const ControlRow &entry = Tables[int(window)].rows[row];
         QWidget &form = this->window(window);
-        const QFont font = Find<QWidget>(form, spec.name)->font();
-        if (!spec.font.face) {
+        const QFont font = Find<QWidget>(form, entry.name)->font();
+        if (!entry.font.face) {
             // A tick's text keeps the window's face and only lays out digits unshaped.
-            QFont expected = Find<QWidget>(form, spec.name)->parentWidget()->font();
-            if (spec.tickText)
+            QFont expected = Find<QWidget>(form, entry.name)->parentWidget()->font();
+            if (entry.tickText)
                 expected.setStyleStrategy(QFont::PreferNoShaping);
             QCOMPARE(font, expected);
             return;
         }
         const QFontInfo resolved(font);
         // "ＭＳ ゴシック" is the fixed-pitch face of the layouts.
-        const bool fixed = QStringView(spec.font.face) == u"ＭＳ ゴシック";
+        const bool fixed = QStringView(entry.font.face) == u"ＭＳ ゴシック";
         QCOMPARE(resolved.family(),
                  fixed ? QStringLiteral("IPAGothic") : QStringLiteral("IPAPGothic"));
-        QCOMPARE(resolved.pointSizeF(), spec.font.points);
-        QCOMPARE(resolved.bold(), spec.font.bold);
+        QCOMPARE(resolved.pointSizeF(), entry.font.points);
+        QCOMPARE(resolved.bold(), entry.font.bold);
         const QFontMetrics metrics(font);
-        for (const char32_t c : QString::fromUtf16(spec.text).toUcs4())
+        for (const char32_t c : QString::fromUtf16(entry.text).toUcs4())
             QVERIFY2(metrics.inFontUcs4(c), qPrintable(QString::fromUcs4(&c, 1)));
     }
 
     // An opaque control paints its Window colour behind what it shows: most of its pixels.
     void backgroundsPainted_data()
     {
-        AddRows([](const ControlSpec &row) { return row.opaque; });
+        AddRows([](const ControlRow &row) { return row.opaque; });
     }
     void backgroundsPainted()
     {
         QFETCH(Window, window);
         QFETCH(int, row);
-        const ControlSpec &spec = Tables[int(window)].rows[row];
-        auto *control = Find<QWidget>(this->window(window), spec.name);
+        const ControlRow &entry = Tables[int(window)].rows[row];
+        auto *control = Find<QWidget>(this->window(window), entry.name);
         const QImage image = control->grab().toImage();
         const QRgb background = control->palette().color(QPalette::Window).rgb();
         qsizetype painted = 0;

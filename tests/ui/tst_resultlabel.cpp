@@ -63,8 +63,8 @@ private Q_SLOTS:
         QWidget window;
         window.setFont(LayoutFont(windowFace, windowPoints));
         const std::u16string face = labelFace.toStdU16String();
-        const FontSpec font{labelFace.isEmpty() ? nullptr : face.c_str(), labelPoints};
-        const ControlSpec row = ResultLabelRow({0, 0, 735, boxHeight}, font);
+        const TableFont font{labelFace.isEmpty() ? nullptr : face.c_str(), labelPoints};
+        const ControlRow row = ResultLabelRow({0, 0, 735, boxHeight}, font);
         BuildControls(window, {&row, 1});
         auto *unshaped = window.findChild<QLabel *>(QStringLiteral("lblshitsudo"));
         QVERIFY(unshaped);

@@ -34,7 +34,7 @@ struct TwipsBox
 
 // A font of the layouts by face name (see LayoutFont); without a face the control keeps the
 // window's font.
-struct FontSpec
+struct TableFont
 {
     const char16_t *face = nullptr;
     qreal points = 0;
@@ -62,13 +62,13 @@ enum class Fit
     BoxAtLeastOwnHeight,
 };
 
-struct ControlSpec
+struct ControlRow
 {
     const char *name = nullptr;
     ControlKind kind = ControlKind::Label;
     const char16_t *text = u"";
     TwipsBox box;
-    FontSpec font;
+    TableFont font;
     QList<RoleColour> colours;
     // Paints its background (the Window role); otherwise the window shows through.
     bool opaque = false;
