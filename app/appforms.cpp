@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -62,17 +63,35 @@ frmshitsudo2 &AppForms::compactWindow()
 
 frmshitsudokei &AppForms::hygrometerDialog()
 {
-    return Ensure(hygrometer_, *this, icon_);
+    const bool made = !hygrometer_;
+    frmshitsudokei &dialog = Ensure(hygrometer_, *this, icon_);
+    if (made && kept_.aspirated)
+        dialog.showType(*std::exchange(kept_.aspirated, std::nullopt));
+    return dialog;
 }
 
 frmteisuu &AppForms::constantsDialog()
 {
-    return Ensure(constants_, *this, icon_);
+    const bool made = !constants_;
+    frmteisuu &dialog = Ensure(constants_, *this, icon_);
+    if (made) {
+        if (kept_.pressure)
+            dialog.showSettings(*kept_.pressure, kept_.constant.value_or(QString()));
+        else if (kept_.constant)
+            dialog.showConstant(*kept_.constant);
+        kept_.pressure.reset();
+        kept_.constant.reset();
+    }
+    return dialog;
 }
 
 frmver &AppForms::versionDialog()
 {
-    return Ensure(version_, *this, icon_);
+    const bool made = !version_;
+    frmver &dialog = Ensure(version_, *this, icon_);
+    if (made && kept_.versionText)
+        dialog.setVersionText(*std::exchange(kept_.versionText, std::nullopt));
+    return dialog;
 }
 
 frmhelp &AppForms::helpWindow()
@@ -105,15 +124,44 @@ void AppForms::hideDialog(Dialog which)
 
 void AppForms::setVersionText(const QString &text)
 {
-    versionDialog().setVersionText(text);
+    if (version_)
+        version_->setVersionText(text);
+    else
+        kept_.versionText = text;
 }
 
 void AppForms::loadCalculationSettings()
 {
-    // Made in this order, as start-up has always made them.
-    frmshitsudo &main = mainWindow();
-    frmteisuu &constants = constantsDialog();
-    LoadCalculationSettings(module1(), main, constants, hygrometerDialog());
+    LoadCalculationSettings(module1(), mainWindow());
+    const Module1 &module = module1();
+    showConstantsSettings(module.hoseikiatsu, module.kanshitsuteisuu);
+    showHygrometerType(IsOn(module.shitsudokei));
+}
+
+void AppForms::showConstantsSettings(const QString &pressure, const QString &constant)
+{
+    if (constants_) {
+        constants_->showSettings(pressure, constant);
+    } else {
+        kept_.pressure = pressure;
+        kept_.constant = constant;
+    }
+}
+
+void AppForms::showConstant(const QString &constant)
+{
+    if (constants_)
+        constants_->showConstant(constant);
+    else
+        kept_.constant = constant;
+}
+
+void AppForms::showHygrometerType(bool aspirated)
+{
+    if (hygrometer_)
+        hygrometer_->showType(aspirated);
+    else
+        kept_.aspirated = aspirated;
 }
 
 void AppForms::helpCommand()
@@ -134,8 +182,8 @@ void AppForms::confirmConstants(const QString &pressure, const QString &constant
 
 void AppForms::confirmHygrometerType(bool aspirated)
 {
-    frmshitsudo &main = mainWindow();
-    ConfirmHygrometerType(module1(), main, constantsDialog(), aspirated);
+    ConfirmHygrometerType(module1(), mainWindow(), aspirated);
+    showConstant(module1().kanshitsuteisuu);
 }
 
 void AppForms::endProcess()

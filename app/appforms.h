@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class frmhelp;
 class frmshitsudokei;
@@ -42,6 +43,19 @@ public:
 
 private:
     QWidget &dialog(Dialog dialog);
+    // What start-up and the settings put into a dialog, given to it at once when it is made and
+    // kept for it otherwise: a dialog is made the first time it is shown or asked for.
+    void showConstantsSettings(const QString &pressure, const QString &constant);
+    void showConstant(const QString &constant);
+    void showHygrometerType(bool aspirated);
+
+    struct Kept
+    {
+        std::optional<QString> versionText;
+        std::optional<QString> pressure;
+        std::optional<QString> constant;
+        std::optional<bool> aspirated;
+    };
 
     std::function<void()> endProcess_;
     // The application icon of every window but the compact one.
@@ -53,4 +67,5 @@ private:
     std::unique_ptr<frmteisuu> constants_;
     std::unique_ptr<frmver> version_;
     std::unique_ptr<frmhelp> help_;
+    Kept kept_;
 };

@@ -2,8 +2,6 @@
 
 #include "filesave.h"
 #include "frmshitsudo.h"
-#include "frmshitsudokei.h"
-#include "frmteisuu.h"
 #include "module1.h"
 #include "regularfile.h"
 #include "settingsfile.h"
@@ -53,8 +51,7 @@ QString HygrometerConstant(bool aspirated)
     return aspirated ? QStringLiteral("0.000662") : QStringLiteral("0.0008");
 }
 
-void LoadCalculationSettings(Module1 &module, frmshitsudo &main, frmteisuu &constants,
-                             frmshitsudokei &hygrometer)
+void LoadCalculationSettings(Module1 &module, frmshitsudo &main)
 {
     SettingsFileLines read = ReadSettingsFile(ReadFileStart());
     if (read.first == NoFileMark) {
@@ -65,8 +62,6 @@ void LoadCalculationSettings(Module1 &module, frmshitsudo &main, frmteisuu &cons
     module.kanshitsuteisuu = read.second;
     module.shitsudokei = FlagText(ReadsAsTrue(read.third));
     ShowOnMainWindow(module, main);
-    constants.showSettings(read.first, read.second);
-    hygrometer.showType(IsOn(module.shitsudokei));
 }
 
 void ConfirmConstants(Module1 &module, frmshitsudo &main, const QString &pressure,
@@ -78,12 +73,11 @@ void ConfirmConstants(Module1 &module, frmshitsudo &main, const QString &pressur
     SaveCalculationSettings(module);
 }
 
-void ConfirmHygrometerType(Module1 &module, frmshitsudo &main, frmteisuu &constants, bool aspirated)
+void ConfirmHygrometerType(Module1 &module, frmshitsudo &main, bool aspirated)
 {
     module.shitsudokei = FlagText(aspirated);
     module.kanshitsuteisuu = HygrometerConstant(aspirated);
     ShowOnMainWindow(module, main);
-    constants.showConstant(module.kanshitsuteisuu);
     SaveCalculationSettings(module);
 }
 

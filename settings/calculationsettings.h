@@ -3,23 +3,19 @@
 #include <QString>
 
 class frmshitsudo;
-class frmshitsudokei;
-class frmteisuu;
 struct Module1;
 
 // Reads "wetra.dat" from the current directory (or writes the defaults) into the setting
-// strings, and shows the three settings on the main window and in both settings dialogs. Never
-// fails and never shows a message.
-void LoadCalculationSettings(Module1 &module, frmshitsudo &main, frmteisuu &constants,
-                             frmshitsudokei &hygrometer);
+// strings, and shows the three settings on the main window. The settings dialogs show the
+// setting strings as this leaves them. Never fails and never shows a message.
+void LoadCalculationSettings(Module1 &module, frmshitsudo &main);
 
 // A confirmed dialog: the setting strings take the new values, the main window shows them and
 // "wetra.dat" is rewritten. A new hygrometer type brings its standard constant, which the
-// constants dialog shows too.
+// constants dialog is then to show.
 void ConfirmConstants(Module1 &module, frmshitsudo &main, const QString &pressure,
                       const QString &constant);
-void ConfirmHygrometerType(Module1 &module, frmshitsudo &main, frmteisuu &constants,
-                           bool aspirated);
+void ConfirmHygrometerType(Module1 &module, frmshitsudo &main, bool aspirated);
 
 // Writes the three setting strings as the lines of "wetra.dat". The file on disk is always a
 // whole file, the old one or the new one; a failed save is silently skipped.

@@ -21,7 +21,7 @@ template <auto Accessor> QWidget &Window(AppForms &forms)
 Q_DECLARE_METATYPE(WindowOf)
 
 // The application icon: every window the owner makes carries it, in its window sizes, except the
-// compact window, which has none of its own.
+// compact window, which has none of its own. And start-up makes only what goes on screen.
 class TestAppForms : public QObject
 {
     Q_OBJECT
@@ -68,6 +68,19 @@ private Q_SLOTS:
             QCOMPARE(image.size(), size);
             QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
             QCOMPARE(image.pixelColor(size.width() / 2, size.height() / 2).alpha(), 255);
+        }
+    }
+
+    // The settings dialogs and the version dialog are made the first time they are shown or
+    // asked for, and only then take what start-up kept for them.
+    void startUpMakesNoDialog()
+    {
+        forms_->mainWindow().Form_Load();
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            const bool dialog = qobject_cast<frmver *>(window) ||
+                                qobject_cast<frmteisuu *>(window) ||
+                                qobject_cast<frmshitsudokei *>(window);
+            QVERIFY2(!dialog, qPrintable(window->objectName()));
         }
     }
 };
