@@ -1,31 +1,14 @@
 #include "recomputingconstant.h"
 
-#include "calcfault.h"
+#include "checkedarithmetic.h"
 #include "psychrometrics.h"
 
 #include <cmath>
 
-// The old form's layout too: the checks inlined, the steps and the saturation pressure exported
-// functions that position-independent code calls rather than inlines, each LOG10 a call into
-// calc/. The figure is that of the old form, not of a copy better or worse inlined.
-namespace {
-
-double Finite(double v)
-{
-    if (!std::isfinite(v))
-        throw CalcFault(CalcFault::Kind::Overflow);
-    return v;
-}
-
-double Divide(double numerator, double denominator)
-{
-    if (denominator == 0.0)
-        throw CalcFault(CalcFault::Kind::DivisionByZero);
-    return Finite(numerator / denominator);
-}
-
-} // namespace
-
+// The old form's layout too: the checks inlined (the same ones, from calc/), the steps and the
+// saturation pressure exported functions that position-independent code calls rather than inlines,
+// each LOG10 a call into calc/. The figure is that of the old form, not of a copy better or worse
+// inlined.
 SaturationSteps SaturationStepsRecomputingConstant(double t)
 {
     SaturationSteps s{};

@@ -1,24 +1,11 @@
 #include "psychrometrics.h"
 
 #include "calcfault.h"
+#include "checkedarithmetic.h"
 
 #include <cmath>
 
 namespace {
-
-double Finite(double v)
-{
-    if (!std::isfinite(v))
-        throw CalcFault(CalcFault::Kind::Overflow);
-    return v;
-}
-
-double Divide(double numerator, double denominator)
-{
-    if (denominator == 0.0)
-        throw CalcFault(CalcFault::Kind::DivisionByZero);
-    return Finite(numerator / denominator);
-}
 
 // ln x / ln 10. Kept here, inside the file, so that the formulas inline it: the exported LOG10
 // of position-independent code cannot be inlined, as another library could replace it.

@@ -1,25 +1,12 @@
 #include "quantities.h"
 
 #include "calcfault.h"
+#include "checkedarithmetic.h"
 #include "psychrometrics.h"
 
 #include <cmath>
 
 namespace {
-
-double Finite(double v)
-{
-    if (!std::isfinite(v))
-        throw CalcFault(CalcFault::Kind::Overflow);
-    return v;
-}
-
-double Divide(double numerator, double denominator)
-{
-    if (denominator == 0.0)
-        throw CalcFault(CalcFault::Kind::DivisionByZero);
-    return Finite(numerator / denominator);
-}
 
 double WaterVapourDensity(double pressure, double dry)
 {
