@@ -35,16 +35,8 @@ constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignTop;
 
 const ControlRow Controls[] = {
-    {.name = "txtkankyu",
-     .kind = ControlKind::TextBox,
-     .box = {1920, 240, 735, 405},
-     .tooltip = u"乾球湿度（℃）を入力",
-     .accessibleName = u"乾球温度"},
-    {.name = "txtshittukyu",
-     .kind = ControlKind::TextBox,
-     .box = {1920, 840, 735, 405},
-     .tooltip = u"湿球湿度（℃）を入力",
-     .accessibleName = u"湿球温度"},
+    TemperatureInputRow(Bulb::Dry, {1920, 240, 735, 405}),
+    TemperatureInputRow(Bulb::Wet, {1920, 840, 735, 405}),
     ResultLabelRow({1920, 1440, 735, 390}),
     {.name = "Command3",
      .kind = ControlKind::Button,

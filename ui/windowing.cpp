@@ -36,6 +36,17 @@ void ShowResult(QLabel &label, const QString &text)
         label.setText(text);
 }
 
+ControlRow TemperatureInputRow(Bulb bulb, const TwipsBox &box, const TableFont &font)
+{
+    const bool dry = bulb == Bulb::Dry;
+    return {.name = dry ? "txtkankyu" : "txtshittukyu",
+            .kind = ControlKind::TextBox,
+            .box = box,
+            .font = font,
+            .tooltip = dry ? u"乾球湿度（℃）を入力" : u"湿球湿度（℃）を入力",
+            .accessibleName = dry ? u"乾球温度" : u"湿球温度"};
+}
+
 ControlRow ResultLabelRow(const TwipsBox &box, const TableFont &font)
 {
     return {.name = "lblshitsudo",

@@ -17,6 +17,16 @@ void ShowModeless(QWidget &window);
 class QLabel;
 class QString;
 
+enum class Bulb
+{
+    Dry,
+    Wet,
+};
+
+// A temperature input of a window, "txtkankyu" (dry bulb) or "txtshittukyu" (wet bulb), with
+// its tooltip and the name a screen reader reads.
+ControlRow TemperatureInputRow(Bulb bulb, const TwipsBox &box, const TableFont &font = {});
+
 // The result label "lblshitsudo" of a window: opaque, in the system's window colours like a
 // read-only box, its text what a screen reader reads and its tooltip the description.
 ControlRow ResultLabelRow(const TwipsBox &box, const TableFont &font = {});

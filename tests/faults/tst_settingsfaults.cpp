@@ -197,11 +197,7 @@ private:
 
 private Q_SLOTS:
     void init() { fixture_.enterFreshDirectory(); }
-    void cleanupTestCase()
-    {
-        QDir::setCurrent(QDir::tempPath());
-        RemoveTree(QFile::encodeName(home_));
-    }
+    void cleanupTestCase() { fixture_.removeDirectories(); }
     void cleanup()
     {
         SettingsFixture::RestoreDirectory();

@@ -1,3 +1,4 @@
+#include "casedirectories.h"
 #include "diskfull.h"
 #include "filekinds.h"
 #include "filesave.h"
@@ -45,21 +46,15 @@ class TestFileSave : public QObject
     Q_OBJECT
 
     QTemporaryDir home_;
-    int cases_ = 0;
+    CaseDirectories cases_{home_.path()};
 
 private Q_SLOTS:
     void init()
     {
         QVERIFY(home_.isValid());
-        const QString name = QStringLiteral("case%1").arg(++cases_);
-        QVERIFY(QDir(home_.path()).mkdir(name));
-        QVERIFY(QDir::setCurrent(QDir(home_.path()).filePath(name)));
+        cases_.enterNext();
     }
-    void cleanupTestCase()
-    {
-        QDir::setCurrent(QDir::tempPath());
-        RemoveTree(QFile::encodeName(home_.path()));
-    }
+    void cleanupTestCase() { cases_.removeAll(); }
 
     void notAFile_data()
     {

@@ -1,3 +1,4 @@
+#include "casedirectories.h"
 #include "filekinds.h"
 #include "regularfile.h"
 #include "unprivileged.h"
@@ -13,22 +14,16 @@ class TestRegularFile : public QObject
     Q_OBJECT
 
     QTemporaryDir home_;
-    int cases_ = 0;
+    CaseDirectories cases_{home_.path()};
 
 private Q_SLOTS:
     // Every case in a fresh current directory of its own, reached by relative names.
     void init()
     {
         QVERIFY(home_.isValid());
-        const QString name = QStringLiteral("case%1").arg(++cases_);
-        QVERIFY(QDir(home_.path()).mkdir(name));
-        QVERIFY(QDir::setCurrent(QDir(home_.path()).filePath(name)));
+        cases_.enterNext();
     }
-    void cleanupTestCase()
-    {
-        QDir::setCurrent(QDir::tempPath());
-        RemoveTree(QFile::encodeName(home_.path()));
-    }
+    void cleanupTestCase() { cases_.removeAll(); }
 
     void kinds_data()
     {

@@ -5,12 +5,7 @@
 #include <QDir>
 #include <QFile>
 
-void SettingsFixture::enterFreshDirectory()
-{
-    const QString name = QStringLiteral("case%1").arg(++cases_);
-    QVERIFY(QDir(environment_.path()).mkdir(name));
-    QVERIFY(QDir::setCurrent(QDir(environment_.path()).filePath(name)));
-}
+SettingsFixture::SettingsFixture(GuiTestEnvironment &environment) : cases_(environment.path()) {}
 
 void SettingsFixture::RestoreDirectory()
 {

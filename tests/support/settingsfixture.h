@@ -1,5 +1,6 @@
 #pragma once
 
+#include "casedirectories.h"
 #include "runningforms.h"
 
 #include <QByteArray>
@@ -17,10 +18,12 @@ inline const QString Household = QStringLiteral("(家庭用温湿度計)");
 class SettingsFixture
 {
 public:
-    explicit SettingsFixture(GuiTestEnvironment &environment) : environment_(environment) {}
+    explicit SettingsFixture(GuiTestEnvironment &environment);
 
     // A new, empty working directory; the previous test's directory stays behind, unused.
-    void enterFreshDirectory();
+    void enterFreshDirectory() { cases_.enterNext(); }
+    // Removes every test's directory, whatever the tests left in them.
+    void removeDirectories() { cases_.removeAll(); }
     // Gives the working directory its permissions back, so that the next test can remove it.
     static void RestoreDirectory();
 
@@ -44,7 +47,6 @@ public:
     static inline const QByteArray DefaultFile = QByteArrayLiteral("1007\r\n0.000662\r\nTrue\r\n");
 
 private:
-    GuiTestEnvironment &environment_;
+    CaseDirectories cases_;
     RunningForms running_;
-    int cases_ = 0;
 };
