@@ -315,18 +315,18 @@ private Q_SLOTS:
     // reads it, and the exit leaves it as it was and writes nothing into it.
     void storeNotARegularFile_data()
     {
-        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<FileKind>("kind");
         QTest::addColumn<bool>("link");
-        QTest::newRow("FIFO") << QByteArray("fifo") << false;
-        QTest::newRow("link to a FIFO") << QByteArray("fifo") << true;
-        QTest::newRow("socket") << QByteArray("socket") << false;
-        QTest::newRow("link to /dev/zero") << QByteArray("zero") << true;
-        QTest::newRow("link to /dev/null") << QByteArray("null") << true;
-        QTest::newRow("link that leads nowhere") << QByteArray("missing") << true;
+        QTest::newRow("FIFO") << FileKind::Fifo << false;
+        QTest::newRow("link to a FIFO") << FileKind::Fifo << true;
+        QTest::newRow("socket") << FileKind::Socket << false;
+        QTest::newRow("link to /dev/zero") << FileKind::Zero << true;
+        QTest::newRow("link to /dev/null") << FileKind::Null << true;
+        QTest::newRow("link that leads nowhere") << FileKind::Missing << true;
     }
     void storeNotARegularFile()
     {
-        QFETCH(QByteArray, kind);
+        QFETCH(FileKind, kind);
         QFETCH(bool, link);
         QVERIFY(QDir().mkpath(storeDir_));
         const QByteArray path = QFile::encodeName(storeFile_);
@@ -334,7 +334,8 @@ private Q_SLOTS:
         const mode_t type = FileType(path);
         // A reader at the FIFO's other end would receive whatever the exit wrote into it.
         const QByteArray fifo = link ? path + ".target" : path;
-        const int reader = kind == "fifo" ? ::open(fifo.constData(), O_RDONLY | O_NONBLOCK) : -1;
+        const int reader =
+            kind == FileKind::Fifo ? ::open(fifo.constData(), O_RDONLY | O_NONBLOCK) : -1;
 
         run_.start();
         verifyRunning();
@@ -347,7 +348,7 @@ private Q_SLOTS:
             QVERIFY2(::read(reader, &byte, 1) <= 0, "the exit wrote into the FIFO");
             ::close(reader);
         }
-        if (kind == "missing")
+        if (kind == FileKind::Missing)
             QCOMPARE(FileType(path + ".target"), mode_t(0));
     }
 
@@ -371,7 +372,7 @@ private Q_SLOTS:
         QCOMPARE(::mkdir(base.constData(), 0700), 0);
         QVERIFY(::mkdir(config.constData(), 0700) == 0 || variable != "HOME");
         QCOMPARE(::mkdir((config + "/Wetra").constData(), 0700), 0);
-        MakeFileKind(config + "/Wetra/Wetra.conf", "regular", false, SampleStore());
+        MakeFileKind(config + "/Wetra/Wetra.conf", FileKind::Regular, false, SampleStore());
 
         startMoveAndExit();
         QVERIFY2(HoldsTheMove(ContentOf(config + "/Wetra/Wetra.conf")),
@@ -428,7 +429,7 @@ private Q_SLOTS:
         if (lock.isEmpty()) {
             QCOMPARE(::mkdir(lockPath.constData(), 0700), 0);
         } else {
-            MakeFileKind(lockPath, "regular", false, lock);
+            MakeFileKind(lockPath, FileKind::Regular, false, lock);
             const utimbuf anHourAgo{std::time(nullptr) - 3600, std::time(nullptr) - 3600};
             QCOMPARE(::utime(lockPath.constData(), &anHourAgo), 0);
         }

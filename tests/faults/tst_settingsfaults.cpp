@@ -289,7 +289,7 @@ private Q_SLOTS:
         case NoFile::Fifo:
         case NoFile::LinkToAFifo:
         case NoFile::Socket:
-            MakeFileKind("wetra.dat", kind == NoFile::Socket ? "socket" : "fifo",
+            MakeFileKind("wetra.dat", kind == NoFile::Socket ? FileKind::Socket : FileKind::Fifo,
                          kind == NoFile::LinkToAFifo);
             break;
         case NoFile::Unreadable:
@@ -470,7 +470,8 @@ private Q_SLOTS:
         case Obstacle::Fifo:
         case Obstacle::Socket:
             QVERIFY(QFile::remove(FileName));
-            MakeFileKind("wetra.dat", obstacle == Obstacle::Fifo ? "fifo" : "socket", false);
+            MakeFileKind("wetra.dat",
+                         obstacle == Obstacle::Fifo ? FileKind::Fifo : FileKind::Socket, false);
             break;
         case Obstacle::DiskFillsWhileWriting:
             full.emplace(8);

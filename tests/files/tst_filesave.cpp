@@ -58,20 +58,20 @@ private Q_SLOTS:
 
     void notAFile_data()
     {
-        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<FileKind>("kind");
         QTest::addColumn<bool>("link");
-        QTest::newRow("fifo") << QByteArray("fifo") << false;
-        QTest::newRow("link to a fifo") << QByteArray("fifo") << true;
-        QTest::newRow("socket") << QByteArray("socket") << false;
-        QTest::newRow("directory") << QByteArray("directory") << false;
-        QTest::newRow("link to a directory") << QByteArray("directory") << true;
-        QTest::newRow("link to /dev/null") << QByteArray("null") << true;
-        QTest::newRow("link to /dev/zero") << QByteArray("zero") << true;
+        QTest::newRow("fifo") << FileKind::Fifo << false;
+        QTest::newRow("link to a fifo") << FileKind::Fifo << true;
+        QTest::newRow("socket") << FileKind::Socket << false;
+        QTest::newRow("directory") << FileKind::Directory << false;
+        QTest::newRow("link to a directory") << FileKind::Directory << true;
+        QTest::newRow("link to /dev/null") << FileKind::Null << true;
+        QTest::newRow("link to /dev/zero") << FileKind::Zero << true;
     }
     // The save fails and returns at once; the thing is still what it was, the link still a link.
     void notAFile()
     {
-        QFETCH(QByteArray, kind);
+        QFETCH(FileKind, kind);
         QFETCH(bool, link);
         MakeFileKind("wetra.dat", kind, link);
         const QList<QByteArray> before = Entries();
@@ -85,16 +85,16 @@ private Q_SLOTS:
 
     void saved_data()
     {
-        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<FileKind>("kind");
         QTest::addColumn<bool>("link");
-        QTest::newRow("no file yet") << QByteArray("missing") << false;
-        QTest::newRow("an old file") << QByteArray("regular") << false;
-        QTest::newRow("a link to an old file") << QByteArray("regular") << true;
+        QTest::newRow("no file yet") << FileKind::Missing << false;
+        QTest::newRow("an old file") << FileKind::Regular << false;
+        QTest::newRow("a link to an old file") << FileKind::Regular << true;
     }
     // The new content is the whole file, and no temporary file is left beside it.
     void saved()
     {
-        QFETCH(QByteArray, kind);
+        QFETCH(FileKind, kind);
         QFETCH(bool, link);
         MakeFileKind("wetra.dat", kind, link, OldContent);
         const QList<QByteArray> before = Entries();
@@ -111,7 +111,7 @@ private Q_SLOTS:
         const mode_t mask = ::umask(022);
         QVERIFY(SaveFileBytes("new", NewContent));
         QCOMPARE(Status("new").st_mode & 07777, mode_t(0644));
-        MakeFileKind("old", "regular", false, OldContent);
+        MakeFileKind("old", FileKind::Regular, false, OldContent);
         QCOMPARE(::chmod("old", 0604), 0);
         QVERIFY(SaveFileBytes("old", NewContent));
         QCOMPARE(Status("old").st_mode & 07777, mode_t(0604));
@@ -123,7 +123,7 @@ private Q_SLOTS:
     {
         if (!Unprivileged::RunningAsRoot())
             QSKIP("only root can replace a file that belongs to someone else");
-        MakeFileKind("wetra.dat", "regular", false, OldContent);
+        MakeFileKind("wetra.dat", FileKind::Regular, false, OldContent);
         QCOMPARE(::chown("wetra.dat", Unprivileged::Uid, Unprivileged::Gid), 0);
         QCOMPARE(::chmod("wetra.dat", 0640), 0);
         QVERIFY(SaveFileBytes("wetra.dat", NewContent));
@@ -137,7 +137,7 @@ private Q_SLOTS:
     // A full disk fails the save and leaves the old file whole, with nothing beside it.
     void diskFull()
     {
-        MakeFileKind("wetra.dat", "regular", false, OldContent);
+        MakeFileKind("wetra.dat", FileKind::Regular, false, OldContent);
         {
             DiskFull full;
             QVERIFY(!SaveFileBytes("wetra.dat", NewContent + NewContent));
@@ -157,7 +157,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, asCurrentDirectory);
         QCOMPARE(::mkdir(ShiftJisDirectory.constData(), 0755), 0);
-        MakeFileKind(ShiftJisDirectory + "/wetra.dat", "regular", false, OldContent);
+        MakeFileKind(ShiftJisDirectory + "/wetra.dat", FileKind::Regular, false, OldContent);
         if (asCurrentDirectory)
             QCOMPARE(::chdir(ShiftJisDirectory.constData()), 0);
         const QByteArray path = asCurrentDirectory ? "wetra.dat" : ShiftJisDirectory + "/wetra.dat";
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QFETCH(bool, saved);
         QCOMPARE(::mkdir("store", 0755), 0);
         if (fileExists) {
-            MakeFileKind("store/wetra.dat", "regular", false, OldContent);
+            MakeFileKind("store/wetra.dat", FileKind::Regular, false, OldContent);
             QCOMPARE(::chmod("store/wetra.dat", fileMode), 0);
         }
         QCOMPARE(::chmod("store", directoryMode), 0);

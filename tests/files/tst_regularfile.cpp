@@ -27,23 +27,24 @@ private Q_SLOTS:
 
     void kinds_data()
     {
-        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<FileKind>("kind");
         QTest::addColumn<bool>("link");
         QTest::addColumn<bool>("readable");
-        const QByteArray kinds[] = {"regular", "fifo", "socket", "directory",
-                                    "zero",    "null", "missing"};
-        for (const QByteArray &kind : kinds) {
-            const bool readable = kind == "regular";
-            if (kind != "zero" && kind != "null")
-                QTest::addRow("%s", kind.constData()) << kind << false << readable;
-            QTest::addRow("link to %s", kind.constData()) << kind << true << readable;
+        const FileKind kinds[] = {FileKind::Regular,   FileKind::Fifo, FileKind::Socket,
+                                  FileKind::Directory, FileKind::Zero, FileKind::Null,
+                                  FileKind::Missing};
+        for (const FileKind kind : kinds) {
+            const bool readable = kind == FileKind::Regular;
+            if (kind != FileKind::Zero && kind != FileKind::Null)
+                QTest::addRow("%s", FileKindName(kind)) << kind << false << readable;
+            QTest::addRow("link to %s", FileKindName(kind)) << kind << true << readable;
         }
     }
     // A FIFO without a writer would block an ordinary open for good, and a device would be read
     // without end; neither counts as a file.
     void kinds()
     {
-        QFETCH(QByteArray, kind);
+        QFETCH(FileKind, kind);
         QFETCH(bool, link);
         QFETCH(bool, readable);
         const QByteArray content("1013\r\n0.0008\r\nFalse\r\n");
@@ -92,7 +93,7 @@ private Q_SLOTS:
         QByteArray content(size, '\0');
         for (int i = 0; i < size; ++i)
             content[i] = char('a' + i % 26);
-        MakeFileKind("big", "regular", false, content);
+        MakeFileKind("big", FileKind::Regular, false, content);
         const RegularFileRead read = ReadRegularFile("big", bound);
         QVERIFY(read.readable);
         QCOMPARE(read.overBound, overBound);
@@ -110,7 +111,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, asCurrentDirectory);
         QCOMPARE(::mkdir(ShiftJisDirectory.constData(), 0755), 0);
-        MakeFileKind(ShiftJisDirectory + "/wetra.dat", "regular", false, "1000\r\n");
+        MakeFileKind(ShiftJisDirectory + "/wetra.dat", FileKind::Regular, false, "1000\r\n");
         if (asCurrentDirectory)
             QCOMPARE(::chdir(ShiftJisDirectory.constData()), 0);
         const QByteArray path = asCurrentDirectory ? "wetra.dat" : ShiftJisDirectory + "/wetra.dat";
@@ -122,7 +123,7 @@ private Q_SLOTS:
     // A file its owner may not read is no file to read, also when the tests run as root.
     void unreadable()
     {
-        MakeFileKind("wetra.dat", "regular", false, "1013\r\n");
+        MakeFileKind("wetra.dat", FileKind::Regular, false, "1013\r\n");
         QCOMPARE(::chmod("wetra.dat", 0200), 0);
         Unprivileged::HandOver(QDir::currentPath());
         Unprivileged::Run([] {

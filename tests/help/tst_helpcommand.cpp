@@ -190,24 +190,29 @@ private Q_SLOTS:
 
     void unreadableHelpFile_data()
     {
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<FileKind>("kind");
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<qint64>("size"); // of a regular file
         QTest::addColumn<bool>("windowOpen");
-        QTest::newRow("missing, window open") << "missing" << true;
-        QTest::newRow("missing, window closed") << "missing" << false;
-        QTest::newRow("a directory") << "directory" << true;
+        QTest::newRow("missing, window open") << FileKind::Missing << false << 0LL << true;
+        QTest::newRow("missing, window closed") << FileKind::Missing << false << 0LL << false;
+        QTest::newRow("a directory") << FileKind::Directory << false << 0LL << true;
         // Opened as a file, a FIFO without a writer would hold the window until one came.
-        QTest::newRow("a FIFO") << "fifo" << true;
-        QTest::newRow("a link to a FIFO") << "fifo-link" << true;
-        QTest::newRow("a socket") << "socket" << true;
+        QTest::newRow("a FIFO") << FileKind::Fifo << false << 0LL << true;
+        QTest::newRow("a link to a FIFO") << FileKind::Fifo << true << 0LL << true;
+        QTest::newRow("a socket") << FileKind::Socket << false << 0LL << true;
         // Read as a file, it would never end and use up the memory.
-        QTest::newRow("a link to /dev/zero") << "zero" << true;
-        QTest::newRow("one byte over the read bound") << "over-bound" << true;
+        QTest::newRow("a link to /dev/zero") << FileKind::Zero << true << 0LL << true;
+        QTest::newRow("one byte over the read bound")
+            << FileKind::Regular << false << (10LL << 20) + 1 << true;
     }
     // The help file cannot be read: the message names both files, and the window is left as the
     // last successful call and the user left it.
     void unreadableHelpFile()
     {
-        QFETCH(QString, kind);
+        QFETCH(FileKind, kind);
+        QFETCH(bool, link);
+        QFETCH(qint64, size);
         QFETCH(bool, windowOpen);
 
         HelpFile::Write(WorkedExample);
@@ -217,13 +222,9 @@ private Q_SLOTS:
             Find<QPushButton>(help(), "cmdclose")->click();
         QFile::remove(HelpFile::Path());
         const QByteArray path = QFile::encodeName(HelpFile::Path());
-        if (kind == "over-bound") {
-            HelpFile::Write(WorkedExample);
-            QCOMPARE(::truncate(path.constData(), (10 << 20) + 1), 0);
-        } else if (kind != "missing") {
-            const QByteArray made = kind == "fifo-link" ? "fifo" : kind.toLatin1();
-            MakeFileKind(path, made, kind == "fifo-link");
-        }
+        MakeFileKind(path, kind, link, WorkedExample);
+        if (size > 0)
+            QCOMPARE(::truncate(path.constData(), size), 0);
 
         const MessageSeen message = chooseHelpExpectingMessage();
         const QString name = Program().completeBaseName();
@@ -236,7 +237,7 @@ private Q_SLOTS:
     {
         const QByteArray directory = QFile::encodeName(environment_.path()) + "/program";
         QCOMPARE(::mkdir(directory.constData(), 0755), 0);
-        MakeFileKind(directory + "/wetra.txt", "regular", false, WorkedExample);
+        MakeFileKind(directory + "/wetra.txt", FileKind::Regular, false, WorkedExample);
         QCOMPARE(::chmod((directory + "/wetra.txt").constData(), 0200), 0);
         Unprivileged::HandOver(directory);
         Unprivileged::Run([&] {
@@ -262,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(::mkdir(directory.constData(), 0755), 0);
         const QByteArray program = directory + "/wetra";
         if (helpFilePresent) {
-            MakeFileKind(directory + "/wetra.txt", "regular", false, WorkedExample);
+            MakeFileKind(directory + "/wetra.txt", FileKind::Regular, false, WorkedExample);
             QCOMPARE(ReadHelpFile(program), std::optional(QString::fromUtf8(WorkedExample)));
         } else {
             verifyMessage(chooseHelpExpectingMessage([&] { QVERIFY(!ReadHelpFile(program)); }),

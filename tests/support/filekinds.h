@@ -9,21 +9,55 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-// The things that can stand where the program expects one of its files, made at a path given as
-// bytes: "regular" (holding content), "fifo", "socket", "directory", "zero" and "null" (links to
-// the devices), or "missing". With link set, path is a link to the thing made beside it.
-inline void MakeFileKind(const QByteArray &path, const QByteArray &kind, bool link,
+// The things that can stand where the program expects one of its files: a regular file holding
+// content, a FIFO, a socket, a directory, /dev/zero and /dev/null (always through a link), or
+// nothing at all.
+enum class FileKind
+{
+    Regular,
+    Fifo,
+    Socket,
+    Directory,
+    Zero,
+    Null,
+    Missing,
+};
+
+inline const char *FileKindName(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Regular:
+        return "regular";
+    case FileKind::Fifo:
+        return "fifo";
+    case FileKind::Socket:
+        return "socket";
+    case FileKind::Directory:
+        return "directory";
+    case FileKind::Zero:
+        return "zero";
+    case FileKind::Null:
+        return "null";
+    case FileKind::Missing:
+        break;
+    }
+    return "missing";
+}
+
+// Makes a thing of that kind at a path given as bytes. With link set, path is a link to the
+// thing made beside it.
+inline void MakeFileKind(const QByteArray &path, FileKind kind, bool link,
                          const QByteArray &content = {})
 {
     QByteArray at = link ? path + ".target" : path;
-    if (kind == "regular") {
+    if (kind == FileKind::Regular) {
         const int fd = ::open(at.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         QVERIFY(fd >= 0);
         QCOMPARE(::write(fd, content.constData(), size_t(content.size())), content.size());
         ::close(fd);
-    } else if (kind == "fifo") {
+    } else if (kind == FileKind::Fifo) {
         QCOMPARE(::mkfifo(at.constData(), 0666), 0);
-    } else if (kind == "socket") {
+    } else if (kind == FileKind::Socket) {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
@@ -31,13 +65,12 @@ inline void MakeFileKind(const QByteArray &path, const QByteArray &kind, bool li
         qstrcpy(address.sun_path, at.constData());
         QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
         ::close(fd);
-    } else if (kind == "directory") {
+    } else if (kind == FileKind::Directory) {
         QCOMPARE(::mkdir(at.constData(), 0755), 0);
-    } else if (kind == "zero" || kind == "null") {
-        at = "/dev/" + kind;
+    } else if (kind == FileKind::Zero || kind == FileKind::Null) {
+        at = QByteArray("/dev/") + FileKindName(kind);
         link = true;
     } else {
-        QCOMPARE(kind, QByteArray("missing"));
         at = path + ".target";
     }
     if (link)
