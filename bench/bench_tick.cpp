@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <thread>
 
 // The cost of one tick of the recalculation cycle, with both windows on screen and both pairs
 // of inputs filled, and how many paint events the tick causes: an unchanged result must cause
@@ -126,8 +128,9 @@ BENCHMARK(BM_TickUnchangedWithEventLoop);
 // The dry bulb changes between ticks, as when the user types: the main result changes on every
 // tick and is repainted once. The time is the handler's and that of the events it posted, the
 // label's repaint among them; handler_ns is the handler's share. The typing and its own
-// repaint are not timed.
-void BM_TickOneInputChanging(benchmark::State &state)
+// repaint are not timed. Warm: tick after tick. Cold: each tick after the 100 ms the window's
+// timer leaves between two, in which the machine's other work takes the caches.
+void TickOneInputChanging(benchmark::State &state, std::chrono::milliseconds rest)
 {
     FilledWindows windows;
     const QString readings[] = {QStringLiteral("26"), QStringLiteral("25")};
@@ -137,6 +140,7 @@ void BM_TickOneInputChanging(benchmark::State &state)
     for (auto _ : state) {
         FormControl<QLineEdit>(windows.main(), "txtkankyu")->setText(readings[i++ % 2]);
         FilledWindows::Settle();
+        std::this_thread::sleep_for(rest);
         windows.counter().armed = true;
         clock.start();
         windows.main().Timer1_Timer();
@@ -150,7 +154,18 @@ void BM_TickOneInputChanging(benchmark::State &state)
     state.counters["handler_ns"] =
         static_cast<double>(handlerNs) / static_cast<double>(state.iterations());
 }
+
+void BM_TickOneInputChanging(benchmark::State &state)
+{
+    TickOneInputChanging(state, std::chrono::milliseconds(0));
+}
 BENCHMARK(BM_TickOneInputChanging)->UseManualTime();
+
+void BM_TickOneInputChangingCold(benchmark::State &state)
+{
+    TickOneInputChanging(state, std::chrono::milliseconds(100));
+}
+BENCHMARK(BM_TickOneInputChangingCold)->UseManualTime()->Iterations(40);
 
 } // namespace
 
