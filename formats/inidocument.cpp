@@ -21,6 +21,35 @@ bool IsLineEnd(char c)
     return c == '\n' || c == '\r';
 }
 
+// The two-character escape the library writes for c, or none.
+const char *SimpleEscape(char16_t c)
+{
+    switch (c) {
+    case u'\0':
+        return "\\0";
+    case u'\a':
+        return "\\a";
+    case u'\b':
+        return "\\b";
+    case u'\f':
+        return "\\f";
+    case u'\n':
+        return "\\n";
+    case u'\r':
+        return "\\r";
+    case u'\t':
+        return "\\t";
+    case u'\v':
+        return "\\v";
+    case u'"':
+        return "\\\"";
+    case u'\\':
+        return "\\\\";
+    default:
+        return nullptr;
+    }
+}
+
 int HexDigit(char c)
 {
     if (c >= '0' && c <= '9')
@@ -303,39 +332,10 @@ QByteArray IniDocument::EscapedValue(const QString &value)
             continue;
         }
         escapeNextHexDigit = false;
-        switch (c) {
-        case u'\0':
-            escaped += "\\0";
-            escapeNextHexDigit = true;
+        if (const char *simple = SimpleEscape(c)) {
+            escaped += simple;
+            escapeNextHexDigit = c == u'\0';
             continue;
-        case u'\a':
-            escaped += "\\a";
-            continue;
-        case u'\b':
-            escaped += "\\b";
-            continue;
-        case u'\f':
-            escaped += "\\f";
-            continue;
-        case u'\n':
-            escaped += "\\n";
-            continue;
-        case u'\r':
-            escaped += "\\r";
-            continue;
-        case u'\t':
-            escaped += "\\t";
-            continue;
-        case u'\v':
-            escaped += "\\v";
-            continue;
-        case u'"':
-        case u'\\':
-            escaped += '\\';
-            escaped += char(c);
-            continue;
-        default:
-            break;
         }
         if (c <= 0x1f) {
             escaped += "\\x" + QByteArray::number(uint(c), 16);
