@@ -2,6 +2,7 @@
 
 #include "filesave.h"
 #include "frmshitsudo.h"
+#include "loadedsettings.h"
 #include "module1.h"
 #include "regularfile.h"
 #include "settingsfile.h"
@@ -11,18 +12,12 @@ namespace {
 // Resolved by the kernel against the current directory at each open, whatever bytes that
 // directory's name holds.
 const QByteArray FileName = QByteArrayLiteral("wetra.dat");
-const QString NoFileMark = QStringLiteral("9999");
-const QString DefaultPressure = QStringLiteral("1007");
-
-// Enough for three lines of the longest length kept, and a bound on what a damaged or foreign
-// file in the settings file's place makes the program read.
-constexpr qint64 MaxReadBytes = 1 << 20;
 
 // A FIFO, socket or device in the file's place is no file: nothing is read, and start-up then
 // writes the defaults, which a save never puts into such a thing.
 QByteArray ReadFileStart()
 {
-    return ReadRegularFile(FileName, MaxReadBytes).bytes;
+    return ReadRegularFile(FileName, MaxSettingsFileBytes).bytes;
 }
 
 // The old whole file or the new whole one, with the old file's owner, group and mode.
@@ -46,21 +41,14 @@ QString HygrometerTypeLabel(bool aspirated)
                      : QStringLiteral("(家庭用温湿度計)");
 }
 
-QString HygrometerConstant(bool aspirated)
-{
-    return aspirated ? QStringLiteral("0.000662") : QStringLiteral("0.0008");
-}
-
 void LoadCalculationSettings(Module1 &module, frmshitsudo &main)
 {
-    SettingsFileLines read = ReadSettingsFile(ReadFileStart());
-    if (read.first == NoFileMark) {
-        read = {DefaultPressure, HygrometerConstant(true), FlagTrue};
-        WriteSettingsFile(SettingsFileBytes(read.first, read.second, read.third));
-    }
-    module.hoseikiatsu = read.first;
-    module.kanshitsuteisuu = read.second;
-    module.shitsudokei = FlagText(ReadsAsTrue(read.third));
+    const LoadedSettings loaded = SettingsFromFileBytes(ReadFileStart());
+    module.hoseikiatsu = loaded.pressure;
+    module.kanshitsuteisuu = loaded.constant;
+    module.shitsudokei = FlagText(loaded.aspirated);
+    if (loaded.defaults)
+        SaveCalculationSettings(module);
     ShowOnMainWindow(module, main);
 }
 
@@ -76,7 +64,7 @@ void ConfirmConstants(Module1 &module, frmshitsudo &main, const QString &pressur
 void ConfirmHygrometerType(Module1 &module, frmshitsudo &main, bool aspirated)
 {
     module.shitsudokei = FlagText(aspirated);
-    module.kanshitsuteisuu = HygrometerConstant(aspirated);
+    module.kanshitsuteisuu = TypeConstant(aspirated);
     ShowOnMainWindow(module, main);
     SaveCalculationSettings(module);
 }

@@ -21,7 +21,6 @@ void ConfirmHygrometerType(Module1 &module, frmshitsudo &main, bool aspirated);
 // whole file, the old one or the new one; a failed save is silently skipped.
 void SaveCalculationSettings(const Module1 &module);
 
-// What each hygrometer type shows on the main window and the psychrometer constant it stands
-// for: the aspirated psychrometer (true) or the household thermo-hygrometer (false).
+// What each hygrometer type shows on the main window: the aspirated psychrometer (true) or the
+// household thermo-hygrometer (false). Its constant is TypeConstant (formats/loadedsettings.h).
 QString HygrometerTypeLabel(bool aspirated);
-QString HygrometerConstant(bool aspirated);
