@@ -98,12 +98,12 @@ private Q_SLOTS:
     // The grid's corners and its worked example, so that the grid is the one described above.
     void gridReadings()
     {
-        QCOMPARE(Dry(0), -10.0);
-        QCOMPARE(Dry(DryCount - 1), 39.95);
-        QCOMPARE(Wet(0), -15.0);
-        QCOMPARE(Wet(WetCount - 1), 34.975);
-        QCOMPARE(Dry(700), 25.0);
-        QCOMPARE(Wet(1400), 20.0);
+        QCOMPARE_EXACT(Dry(0), -10.0);
+        QCOMPARE_EXACT(Dry(DryCount - 1), 39.95);
+        QCOMPARE_EXACT(Wet(0), -15.0);
+        QCOMPARE_EXACT(Wet(WetCount - 1), 34.975);
+        QCOMPARE_EXACT(Dry(700), 25.0);
+        QCOMPARE_EXACT(Wet(1400), 20.0);
     }
 };
 

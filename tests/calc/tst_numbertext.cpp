@@ -48,6 +48,7 @@ private Q_SLOTS:
         QTest::newRow("carriage return ends the number") << "1\r2" << 1.0;
         QTest::newRow("full-width digits and point") << "２５．５" << 25.5;
         QTest::newRow("full-width minus") << "－３" << -3.0;
+        QTest::newRow("minus sign U+2212") << "\u22123.5" << -3.5;
         QTest::newRow("full-width plus and exponent") << "＋１Ｅ２" << 100.0;
         QTest::newRow("full-width lower-case exponent") << "１ｅ－１" << 0.1;
         QTest::newRow("ideographic space dropped") << "\u3000２\u30005" << 25.0;
@@ -58,7 +59,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(double, expected);
-        QCOMPARE(NumberFromText(text), expected);
+        QCOMPARE_EXACT(NumberFromText(text), expected);
     }
 
     void startsWithNumber_data()
@@ -89,7 +90,7 @@ private Q_SLOTS:
         QCOMPARE(StartsWithNumber(text), expected);
         // A text without a number is one that reads as 0.
         if (!expected)
-            QCOMPARE(NumberFromText(text), 0.0);
+            QCOMPARE_EXACT(NumberFromText(text), 0.0);
     }
 
     void numberBeyondTheDoubleRangeFaults_data()
@@ -114,8 +115,9 @@ private Q_SLOTS:
 
     void largestDoubleStillReads()
     {
-        QCOMPARE(NumberFromText(u"1.7976931348623157e308"), std::numeric_limits<double>::max());
-        QCOMPARE(NumberFromText(u"0.00001e-310"), 1e-315);
+        QCOMPARE_EXACT(NumberFromText(u"1.7976931348623157e308"),
+                       std::numeric_limits<double>::max());
+        QCOMPARE_EXACT(NumberFromText(u"0.00001e-310"), 1e-315);
     }
 
     void textFromNumber_data()

@@ -70,7 +70,7 @@ private Q_SLOTS:
         for (int i = 0; i < 11; ++i)
             QCOMPARE(QString(QLatin1String(names[i]) + ' ' + ToDigitsOf(actual[i], steps[i])),
                      QString(QLatin1String(names[i]) + ' ' + steps[i]));
-        QCOMPARE(s.result, SaturationPressure(t));
+        QCOMPARE_EXACT(s.result, SaturationPressure(t));
     }
 
     void steamPointLogarithm()
@@ -172,7 +172,7 @@ private Q_SLOTS:
 
     void equalTemperaturesGiveExactlyHundred()
     {
-        QCOMPARE(RelativeHumidity(-10.0, -10.0, 0.000662, 1007.0), 100.0);
+        QCOMPARE_EXACT(RelativeHumidity(-10.0, -10.0, 0.000662, 1007.0), 100.0);
     }
 
     void round_data()
@@ -190,7 +190,7 @@ private Q_SLOTS:
     {
         QFETCH(double, x);
         QFETCH(double, expected);
-        QCOMPARE(Round(x, 1), expected);
+        QCOMPARE_EXACT(Round(x, 1), expected);
     }
 
     void roundOfSmallNegativeShowsAsZero()

@@ -178,7 +178,7 @@ private Q_SLOTS:
         const bool fixed = QStringView(entry.font.face) == u"ＭＳ ゴシック";
         QCOMPARE(resolved.family(),
                  fixed ? QStringLiteral("IPAGothic") : QStringLiteral("IPAPGothic"));
-        QCOMPARE(resolved.pointSizeF(), entry.font.points);
+        QCOMPARE_EXACT(resolved.pointSizeF(), entry.font.points);
         QCOMPARE(resolved.bold(), entry.font.bold);
         const QFontMetrics metrics(font);
         for (const char32_t c : QString::fromUtf16(entry.text).toUcs4())
