@@ -5,6 +5,7 @@
 #include "frmshitsudo2.h"
 #include "fulldevice.h"
 #include "guitest.h"
+#include "missingfacility.h"
 #include "runningforms.h"
 #include "testbytes.h"
 #include "twips.h"
@@ -385,7 +386,7 @@ private Q_SLOTS:
     void rootSaveKeepsTheOwner()
     {
         if (!Unprivileged::RunningAsRoot())
-            QSKIP("only root can save a file that belongs to someone else");
+            SKIP_WITHOUT_FACILITY("only root can save a file that belongs to someone else");
         writeStoreFile(SampleStore());
         const QByteArray path = QFile::encodeName(storeFile_);
         QCOMPARE(::chown(path.constData(), Unprivileged::Uid, Unprivileged::Gid), 0);

@@ -6,6 +6,7 @@
 #include "frmteisuu.h"
 #include "fulldevice.h"
 #include "guitest.h"
+#include "missingfacility.h"
 #include "settingsfile.h"
 #include "settingsfixture.h"
 #include "testbytes.h"
@@ -338,7 +339,7 @@ private Q_SLOTS:
         QCOMPARE(::chmod("wetra.dat", 0640), 0);
         if (place == SavePlace::OtherOwner) {
             if (!Unprivileged::RunningAsRoot())
-                QSKIP("only root replaces a file that belongs to someone else");
+                SKIP_WITHOUT_FACILITY("only root replaces a file that belongs to someone else");
             QCOMPARE(::chown("wetra.dat", Unprivileged::Uid, Unprivileged::Gid), 0);
         }
         struct stat before
@@ -463,7 +464,8 @@ private Q_SLOTS:
             break;
         case Obstacle::LinkToAFullDevice:
             if (device.isEmpty())
-                QSKIP("no full device: /dev/full is missing, or root cannot make a copy of it");
+                SKIP_WITHOUT_FACILITY(
+                    "no full device: /dev/full is missing, or root cannot make a copy of it");
             QVERIFY(QFile::remove(FileName));
             QVERIFY(QFile::link(device, FileName));
             break;

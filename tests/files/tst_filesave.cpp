@@ -2,6 +2,7 @@
 #include "diskfull.h"
 #include "filekinds.h"
 #include "filesave.h"
+#include "missingfacility.h"
 #include "unprivileged.h"
 
 #include <QDir>
@@ -122,7 +123,7 @@ private Q_SLOTS:
     void rootKeepsTheOwner()
     {
         if (!Unprivileged::RunningAsRoot())
-            QSKIP("only root can replace a file that belongs to someone else");
+            SKIP_WITHOUT_FACILITY("only root can replace a file that belongs to someone else");
         MakeFileKind("wetra.dat", FileKind::Regular, false, OldContent);
         QCOMPARE(::chown("wetra.dat", Unprivileged::Uid, Unprivileged::Gid), 0);
         QCOMPARE(::chmod("wetra.dat", 0640), 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "missingfacility.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QTest>
@@ -64,11 +66,9 @@ public:
             return false;
         }
         if (WIFEXITED(status) && WEXITSTATUS(status) == NoUserStatus) {
-            if (qgetenv("CI") == "true")
-                QTest::qFail("cannot drop to uid 65534, and CI must run the permission cases",
-                             __FILE__, __LINE__);
-            else
-                QTest::qSkip("no unprivileged user can be had here", __FILE__, __LINE__);
+            MissingFacility::Report("no unprivileged user can be had here (cannot drop to uid "
+                                    "65534)",
+                                    __FILE__, __LINE__);
             return false;
         }
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
