@@ -91,11 +91,17 @@ bool PassesChecks(const SaturationSteps &s)
     return finite;
 }
 
+// The fault reported is the first in this order: K p, the wet bulb's saturation pressure, the
+// drop, e, the dry bulb's saturation pressure, the quotient. Each is a named step of its own,
+// as C++ leaves the order of the two operands of a subtraction open.
 double CheckedHumidity(double dry, double wet, double K, double p)
 {
     const double Kp = Finite(K * p);
-    const double e = Finite(Steps(wet).result - Finite(Kp * Finite(dry - wet)));
-    return Finite(Divide(e, Steps(dry).result) * 100.0);
+    const double wetPressure = Steps(wet).result;
+    const double drop = Finite(Kp * Finite(dry - wet));
+    const double e = Finite(wetPressure - drop);
+    const double dryPressure = Steps(dry).result;
+    return Finite(Divide(e, dryPressure) * 100.0);
 }
 
 } // namespace
