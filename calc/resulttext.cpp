@@ -10,15 +10,17 @@ QString ResultText(const QString &dry, const QString &wet, const QString &pressu
     if (dry.isEmpty() || wet.isEmpty())
         return QString();
     try {
-        const double h = RelativeHumidity(NumberFromText(dry), NumberFromText(wet),
-                                          NumberFromText(constant), NumberFromText(pressure));
-        // The label first holds the 15-digit text; the rounding works on that text read back,
-        // not on h itself.
-        const QString unrounded = TextFromNumber(h);
-        return TextFromNumber(Round(NumberFromText(unrounded), 1));
+        return HumidityText(RelativeHumidity(NumberFromText(dry), NumberFromText(wet),
+                                             NumberFromText(constant), NumberFromText(pressure)));
     } catch (const CalcFault &) {
         return FaultNotice();
     }
+}
+
+QString HumidityText(double h)
+{
+    const QString unrounded = TextFromNumber(h);
+    return TextFromNumber(Round(NumberFromText(unrounded), 1));
 }
 
 QString FaultNotice()

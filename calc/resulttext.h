@@ -5,11 +5,16 @@
 // What one window's result label shows after a tick of the recalculation cycle, from the texts
 // of its two inputs and of the main window's pressure and constant labels:
 // - the empty text when either input is the empty text (a blank is not empty);
-// - otherwise the relative humidity written to 15 significant digits, read back and rounded to
-//   one decimal ("63.3", "100", "-19.8");
+// - otherwise HumidityText of the relative humidity ("63.3", "100", "-19.8");
 // - FaultNotice() when the formulas fault, so the user sees why no figure appears.
 QString ResultText(const QString &dry, const QString &wet, const QString &pressure,
                    const QString &constant);
+
+// What a result label shows for a computed relative humidity h: the label first holds h to 15
+// significant digits, and the rounding works on that text read back, not on h itself, so
+// -199.95000000000002 shows "-199.9" (its text "-199.95" rounds up), not "-200". The window and
+// wetra-calc both show a humidity through this. Throws CalcFault where Round does.
+QString HumidityText(double h);
 
 // The short notice shown in place of a result that the formulas could not compute.
 QString FaultNotice();

@@ -3,6 +3,7 @@
 #include "ansitext.h"
 #include "calcfault.h"
 #include "numbertext.h"
+#include "resulttext.h"
 
 #include <cmath>
 #include <cstdint>
@@ -121,5 +122,5 @@ void AppendHumidityText(std::string &out, double h)
             return;
         }
     }
-    AppendRoundedText(out, NumberFromText(TextFromNumber(h)));
+    AppendText(out, HumidityText(h));
 }

@@ -1,6 +1,9 @@
+#include "calcfault.h"
+#include "nearties.h"
 #include "resulttext.h"
 
 #include <QTest>
+#include <limits>
 
 // One window's half of a tick: from the four texts to what the result label shows.
 class TestResultText : public QObject
@@ -73,6 +76,31 @@ private Q_SLOTS:
         QFETCH(QString, constant);
         QFETCH(QString, expected);
         QCOMPARE(ResultText(dry, wet, pressure, constant), expected);
+    }
+
+    // The rounding of a computed humidity, on its own: the worked examples, and the near ties
+    // where rounding the humidity instead of its 15-digit text read back shows another figure.
+    void humidityText_data()
+    {
+        QTest::addColumn<double>("h");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("worked example") << 63.282490071972205 << "63.3";
+        QTest::newRow("exactly hundred") << 100.0 << "100";
+        QTest::newRow("negative") << -19.8319639187536 << "-19.8";
+        QTest::newRow("above hundred") << 149.750585492403 << "149.8";
+        for (const NearTie &tie : NearTieHumidities)
+            QTest::newRow(tie.name) << tie.humidity << QString::fromLatin1(tie.shown);
+    }
+    void humidityText()
+    {
+        QFETCH(double, h);
+        QFETCH(QString, shown);
+        QCOMPARE(HumidityText(h), shown);
+    }
+
+    void humidityTextFaultsWhereRoundDoes()
+    {
+        QVERIFY_THROWS_EXCEPTION(CalcFault, HumidityText(std::numeric_limits<double>::max()));
     }
 };
 

@@ -1,9 +1,11 @@
 #include "calcfault.h"
 #include "csvconverter.h"
 #include "fastfigures.h"
+#include "nearties.h"
 #include "numbertext.h"
 #include "psychrometrics.h"
 #include "quantities.h"
+#include "resulttext.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -63,7 +65,7 @@ Parsed Fast(const QByteArray &bytes)
 std::string WindowHumidity(double h)
 {
     try {
-        return TextFromNumber(Round(NumberFromText(TextFromNumber(h)), 1)).toStdString();
+        return HumidityText(h).toStdString();
     } catch (const CalcFault &) {
         return "fault";
     }
@@ -220,8 +222,11 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, field);
         const Parsed window = Window(DecodeField(field)), fast = Fast(field);
+        // An empty field is a kind of its own, not text that reads as 0: its row's result stays
+        // empty without a message.
+        double value = 0;
         if (field.isEmpty())
-            return;
+            QCOMPARE(ReadField({}, value), FieldKind::Empty);
         QCOMPARE(fast.fault, window.fault);
         if (fast.fault)
             return;
@@ -288,6 +293,22 @@ private Q_SLOTS:
                                  " rounded: " + QString::fromStdString(FastRounded(h)) +
                                  " against " + QString::fromStdString(WindowRounded(h))));
         }
+    }
+
+    // The window's figures at the ties, held as written: the fast path must send each of these
+    // through the 15-digit text, as the window does.
+    void humidityTextAtNearTies_data()
+    {
+        QTest::addColumn<double>("h");
+        QTest::addColumn<QString>("shown");
+        for (const NearTie &tie : NearTieHumidities)
+            QTest::newRow(tie.name) << tie.humidity << QString::fromLatin1(tie.shown);
+    }
+    void humidityTextAtNearTies()
+    {
+        QFETCH(double, h);
+        QFETCH(QString, shown);
+        QCOMPARE(QString::fromStdString(FastHumidity(h)), shown);
     }
 
     // Within 0.001 degrees: the saturation pressure crosses e between dp - 0.001 and dp + 0.001.
