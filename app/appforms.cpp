@@ -186,13 +186,16 @@ void AppForms::confirmHygrometerType(bool aspirated)
     showConstant(module1().kanshitsuteisuu);
 }
 
-void AppForms::endProcess()
+void AppForms::endProcess(int status)
 {
+    exitStatus_ = status;
+    if (!endProcess_)
+        EndProcessAtOnce(status);
     endProcess_();
 }
 
-void AppForms::EndProcessAtOnce()
+void AppForms::EndProcessAtOnce(int status)
 {
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(status);
 }

@@ -18,8 +18,9 @@ class frmver;
 class AppForms final : public Forms
 {
 public:
-    // endProcess ends the process; tests pass one that only records the call.
-    explicit AppForms(std::function<void()> endProcess = EndProcessAtOnce);
+    // endProcess ends the process; tests pass one that only records the call (the status is
+    // kept in exitStatus()). Without one, the process ends at once.
+    explicit AppForms(std::function<void()> endProcess = {});
     ~AppForms() override;
 
     frmshitsudo &mainWindow() override;
@@ -36,10 +37,12 @@ public:
     void helpCommand() override;
     void confirmConstants(const QString &pressure, const QString &constant) override;
     void confirmHygrometerType(bool aspirated) override;
-    void endProcess() override;
+    void endProcess(int status) override;
+    // The status of the last exit, 0 before any.
+    int exitStatus() const { return exitStatus_; }
 
-    // Exits with status 0 without running any close handler or destructor.
-    static void EndProcessAtOnce();
+    // Exits with the status without running any close handler or destructor.
+    [[noreturn]] static void EndProcessAtOnce(int status);
 
 private:
     QWidget &dialog(Dialog dialog);
@@ -58,6 +61,7 @@ private:
     };
 
     std::function<void()> endProcess_;
+    int exitStatus_ = 0;
     // The application icon of every window but the compact one.
     const QIcon icon_;
     // Declared in the order they are destroyed last to first: dialogs go before the windows.

@@ -35,9 +35,21 @@ bool ReadUpTo(int fd, qint64 bound, qint64 sizeHint, QByteArray &bytes)
 
 } // namespace
 
-RegularFileRead ReadRegularFile(const QByteArray &path, qint64 bound)
+bool LinkIsOwn(const QByteArray &path)
+{
+    struct stat status
+    {
+    };
+    if (::lstat(path.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return true;
+    return status.st_uid == ::geteuid() || status.st_uid == 0;
+}
+
+RegularFileRead ReadRegularFile(const QByteArray &path, qint64 bound, Links links)
 {
     RegularFileRead result;
+    if (links == Links::OwnOnly && !LinkIsOwn(path))
+        return result;
     // O_NONBLOCK: opening a FIFO without a writer would otherwise wait for one; O_NOCTTY: a
     // terminal in the file's place must not become the controlling terminal.
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);

@@ -14,7 +14,20 @@ struct RegularFileRead
     QByteArray bytes;
 };
 
+// Which symbolic links in the path's own place a read follows.
+enum class Links
+{
+    Any,
+    // Only those of the effective user or of root: a link that another user planted in a shared
+    // directory must not lead the program to that user's choice of file.
+    OwnOnly
+};
+
 // Reads the regular file at path (bytes, resolved by the kernel, relative to the current
 // directory unless absolute) up to bound bytes. Never blocks: something other than a regular
-// file in the path's place is not read at all.
-RegularFileRead ReadRegularFile(const QByteArray &path, qint64 bound);
+// file in the path's place is not read at all, nor is a file behind a link that links refuses.
+RegularFileRead ReadRegularFile(const QByteArray &path, qint64 bound, Links links = Links::Any);
+
+// False when path itself is a symbolic link that belongs neither to the effective user nor to
+// root; true for anything else, also when nothing is there.
+bool LinkIsOwn(const QByteArray &path);

@@ -122,6 +122,18 @@ QByteArrayView SignificantValue(QByteArrayView raw)
     return raw.sliced(begin, end - begin);
 }
 
+// The blanks and the comment after a one-line value ("True ; why"), which a new value keeps;
+// empty when there is no comment.
+QByteArrayView CommentTail(QByteArrayView raw)
+{
+    if (raw.contains('\n') || raw.contains('\r'))
+        return {};
+    const QByteArrayView value = SignificantValue(raw);
+    const qsizetype end = (value.data() - raw.data()) + value.size();
+    const QByteArrayView tail = raw.sliced(end);
+    return TrimmedView(tail).startsWith(';') ? tail : QByteArrayView();
+}
+
 // One escape after a backslash at raw[i]; returns the index after it. A hexadecimal or octal
 // escape takes every digit that follows, as the settings library reads it.
 qsizetype Unescape(QByteArrayView raw, qsizetype i, QString &text, QByteArray &pending)
@@ -178,6 +190,19 @@ qsizetype Unescape(QByteArrayView raw, qsizetype i, QString &text, QByteArray &p
     return j;
 }
 
+// A variant as the settings library streams it (a 32-bit type, in newer streams a null flag,
+// then the value): a boolean as the program's flag texts, anything else as no text.
+QString VariantText(QStringView payload)
+{
+    constexpr char16_t BoolType = 1;
+    const bool isBool = payload.size() >= 5 && payload[0] == u'\0' && payload[1] == u'\0' &&
+                        payload[2] == u'\0' && payload[3] == BoolType;
+    if (!isBool || payload.size() > 6)
+        return QString();
+    const bool on = payload.back() != u'\0';
+    return on ? QStringLiteral("True") : QStringLiteral("False");
+}
+
 // The texts of a value that the settings library marks with a leading "@".
 QString WithoutTypeMark(const QString &text)
 {
@@ -191,6 +216,8 @@ QString WithoutTypeMark(const QString &text)
     }
     if (text == QLatin1String("@Invalid()"))
         return QString();
+    if (text.startsWith(QLatin1String("@Variant(")) && text.endsWith(u')'))
+        return VariantText(QStringView(text).sliced(9, text.size() - 10));
     return text;
 }
 
@@ -218,6 +245,9 @@ IniDocument IniDocument::FromBytes(QByteArrayView bytes)
         const auto [end, next] = LogicalLine(bytes, from);
         Line line;
         line.raw = bytes.sliced(from, end - from).toByteArray();
+        line.end = bytes.sliced(end, next - end).toByteArray();
+        if (document.lines_.empty() && !line.end.isEmpty())
+            document.lineEnd_ = line.end;
         from = next;
         const QByteArrayView trimmed = TrimmedView(line.raw);
         if (trimmed.startsWith('[')) {
@@ -241,9 +271,15 @@ QByteArray IniDocument::toBytes() const
 {
     QByteArray bytes = byteOrderMark_ ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     for (const Line &line : lines_) {
+        bytes += line.raw;
+        if (!line.end.isEmpty())
+            bytes += line.end;
         // A line that a backslash continued onto an empty line ends in that line's CR; an LF
         // after it would join the two into one line end and continue onto the next line.
-        bytes += line.raw + (line.raw.endsWith('\r') ? '\r' : '\n');
+        else if (line.raw.endsWith('\r'))
+            bytes += '\r';
+        else
+            bytes += lineEnd_ == "\r" ? QByteArrayLiteral("\n") : lineEnd_;
     }
     return bytes;
 }
@@ -289,6 +325,9 @@ void IniDocument::setValue(QByteArrayView section, QByteArrayView key, const QSt
     line.key = key.toByteArray();
     line.inNamedSection = true;
     if (const std::optional<qsizetype> index = lastLineOf(section, key)) {
+        const Line &old = lines_[*index];
+        line.raw += CommentTail(QByteArrayView(old.raw).sliced(old.raw.indexOf('=') + 1));
+        line.end = old.end;
         lines_[*index] = std::move(line);
         return;
     }

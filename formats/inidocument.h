@@ -10,7 +10,9 @@
 // lines, values in UTF-8 with its quoting and backslash escapes), apart from any file. Every
 // value is read as the text it is: "Top=3000,5" is the text 3000,5, not a list. A document
 // written back keeps every line it did not change, so sections and keys that are not the
-// program's own, comments included, survive a save.
+// program's own, comments included, survive a save. Each line keeps its own line end (a CR LF
+// file stays CR LF), and a value set in place of an old one keeps the old one's trailing
+// comment.
 class IniDocument
 {
 public:
@@ -24,7 +26,9 @@ public:
     // section at the end of the document when there is none yet).
     void setValue(QByteArrayView section, QByteArrayView key, const QString &value);
 
-    // A value's text as it is written after "Key=", and the text such bytes read as.
+    // A value's text as it is written after "Key=", and the text such bytes read as. A boolean
+    // the library wrote as a variant ("@Variant(\0\0\0\x1\x1)") reads as "True" or "False",
+    // the texts of the program's flags; any other variant as the empty text.
     static QByteArray EscapedValue(const QString &value);
     static QString UnescapedValue(QByteArrayView raw);
 
@@ -32,6 +36,7 @@ private:
     struct Line
     {
         QByteArray raw;     // the whole line without its line end, continuations included
+        QByteArray end;     // its line end as read; empty for the last line without one
         QByteArray section; // the section the line belongs to, or the one it opens
         QByteArray key;     // empty unless the line is "Key=Value"
         bool opensSection = false;
@@ -42,5 +47,7 @@ private:
     qsizetype endOfSection(QByteArrayView section) const;
 
     std::vector<Line> lines_;
+    // What a new line ends with: the first line end of the document, LF when it has none.
+    QByteArray lineEnd_ = QByteArrayLiteral("\n");
     bool byteOrderMark_ = false;
 };

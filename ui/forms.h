@@ -41,8 +41,9 @@ public:
     virtual void confirmConstants(const QString &pressure, const QString &constant) = 0;
     virtual void confirmHygrometerType(bool aspirated) = 0;
 
-    // Ends the process at once with status 0: no window is asked to close, nothing else runs.
-    virtual void endProcess() = 0;
+    // Ends the process at once with the given status: no window is asked to close, nothing else
+    // runs.
+    virtual void endProcess(int status) = 0;
 
 private:
     Module1 module1_;

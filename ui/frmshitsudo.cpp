@@ -246,8 +246,8 @@ void frmshitsudo::Form_Load()
 void frmshitsudo::ExitSequence(const QString &compactMode)
 {
     forms_.module1().syukusyo = compactMode;
-    SaveWindowPreferences(forms_);
-    forms_.endProcess();
+    // A failed save ends with status 1, so that a script or session manager can tell.
+    forms_.endProcess(SaveWindowPreferences(forms_) ? 0 : 1);
 }
 
 void frmshitsudo::showCalculationSettings(const QString &pressure, const QString &constant,

@@ -6,6 +6,7 @@
 #include "storelock.h"
 
 #include <cerrno>
+#include <cstring>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,12 +60,19 @@ PreferencesStore PreferencesStore::Read()
     if (::lstat(store.path_.constData(), &status) != 0) {
         // Nothing there yet: the first run's case. Anything but that is never replaced.
         store.replaceable_ = errno == ENOENT;
+        if (!store.replaceable_)
+            store.unreadable_ = std::strerror(errno);
         return store;
     }
-    const RegularFileRead read = ReadRegularFile(store.path_, MaxBytes);
+    const RegularFileRead read = ReadRegularFile(store.path_, MaxBytes, Links::OwnOnly);
     store.replaceable_ = read.readable && !read.overBound;
     if (store.replaceable_)
         store.document_ = IniDocument::FromBytes(read.bytes);
+    else if (!LinkIsOwn(store.path_))
+        store.unreadable_ = "it is a link that belongs to another user";
+    else
+        store.unreadable_ = read.overBound ? "it is too large to be a store"
+                                           : "it cannot be read as a regular file";
     return store;
 }
 
@@ -73,19 +81,26 @@ std::optional<QString> PreferencesStore::value(QByteArrayView key) const
     return document_.value(Section, key);
 }
 
-bool PreferencesStore::Save(const QList<std::pair<QByteArray, QString>> &entries)
+PreferencesStore::Saved PreferencesStore::Save(const QList<std::pair<QByteArray, QString>> &entries)
 {
     const QByteArray path = Path();
     if (path.isEmpty())
-        return false;
+        return {false, "there is neither XDG_CONFIG_HOME nor a home directory"};
     MakeDirectories(DirectoryOf(path));
     const StoreLock lock(path);
-    if (lock.state() == StoreLock::State::Blocked)
-        return false;
+    if (lock.state() == StoreLock::State::Blocked) {
+        if (lock.holder() != 0)
+            return {false, "another instance (process " + QByteArray::number(lock.holder()) +
+                               ") held " + lock.path() + " for too long"};
+        return {false, lock.path() + " is in the way"};
+    }
     PreferencesStore store = Read();
     if (!store.replaceable_)
-        return false;
+        return {false, store.unreadable_};
     for (const auto &[key, value] : entries)
         store.document_.setValue(Section, key, value);
-    return SaveFileBytes(path, store.document_.toBytes());
+    const FileSaveResult result = SaveFileBytes(path, store.document_.toBytes());
+    if (!result)
+        return {false, std::strerror(result.error)};
+    return {true, {}};
 }

@@ -10,7 +10,8 @@
 // The per-user file of the window preferences: section "Option" of "Wetra/Wetra.conf" under
 // $XDG_CONFIG_HOME, or under ~/.config when that is not set. The path is taken from the
 // environment as bytes, since a home directory's name need not be UTF-8. Only a regular file is
-// read, never blocking; anything else in its place is left alone, neither read nor replaced.
+// read, never blocking; anything else in its place is left alone, neither read nor replaced,
+// and so is a link that belongs neither to the user nor to root.
 class PreferencesStore
 {
 public:
@@ -22,11 +23,19 @@ public:
 
     std::optional<QString> value(QByteArrayView key) const;
 
+    // What a save came to; why not, in a few words, when it did not.
+    struct Saved
+    {
+        bool saved = false;
+        QByteArray reason;
+    };
+
     // Reads the store afresh under its lock, sets the given keys and writes it back, keeping
-    // every other line of it. Leaves it alone when it is no regular file, when it is too large
-    // to read whole, or when the lock is held elsewhere or blocked: false then, as when the
-    // save fails. Never waits on the lock for more than about a second.
-    static bool Save(const QList<std::pair<QByteArray, QString>> &entries);
+    // every other line of it. Leaves it alone when it is no regular file, cannot be read (also
+    // another user's link), is too large to read whole, or when another instance of the program
+    // holds the lock for longer than about five seconds or something that is no lock stands in
+    // its place; not saved then, as when the save fails.
+    static Saved Save(const QList<std::pair<QByteArray, QString>> &entries);
 
     // Far above any store a person or a program writes; keeps a huge file from filling memory.
     static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
@@ -35,4 +44,6 @@ private:
     QByteArray path_;
     IniDocument document_;
     bool replaceable_ = false;
+    // Why the store cannot be replaced.
+    QByteArray unreadable_;
 };

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -86,7 +87,7 @@ void GiveCompactWindowItsFirstPlace(Forms &forms)
         FramePlacement::Place(compact, forms.mainWindow().pos());
 }
 
-void SaveWindowPreferences(Forms &forms)
+bool SaveWindowPreferences(Forms &forms)
 {
     // Positions are frames' top-left corners. A compact window never shown nor placed is saved
     // where its first switch would put it, never at a corner only because it has no place yet.
@@ -94,7 +95,7 @@ void SaveWindowPreferences(Forms &forms)
     const frmshitsudo2 &compact = forms.compactWindow();
     const QPoint second = FramePlacement::Placed(compact) ? compact.pos() : main;
     const Module1 &module = forms.module1();
-    PreferencesStore::Save({
+    const PreferencesStore::Saved saved = PreferencesStore::Save({
         {TopKey.toByteArray(), PositionText(main.y())},
         {LeftKey.toByteArray(), PositionText(main.x())},
         {Top2Key.toByteArray(), PositionText(second.y())},
@@ -102,4 +103,9 @@ void SaveWindowPreferences(Forms &forms)
         {ZenmenKey.toByteArray(), module.zenmen},
         {SyukusyoKey.toByteArray(), module.syukusyo},
     });
+    // The one word the exit gives: the next start will not find these positions and modes.
+    if (!saved.saved)
+        std::fprintf(stderr, "wetra: the window positions were not saved in %s: %s\n",
+                     PreferencesStore::Path().constData(), saved.reason.constData());
+    return saved.saved;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # FIFOs in the places of "wetra.dat" and of the preferences store: the program neither blocks
 # on them nor writes into them. The window appears, computes 25 and 20 as a run with ordinary
-# files does (63.3), and Escape ends it with status 0, the FIFOs left as they were.
+# files does (63.3), and Escape ends it, the FIFOs left as they were; since the store could not
+# be saved, the exit says so in one line on standard error and ends with status 1.
 source "$(dirname "$0")/../../scripts/lib/display.sh"
 
 MAIN="湿度計算 ( Wetra )"
@@ -47,6 +48,8 @@ got=$(result_pixels "$main")
 [ "$got" = "$expected" ] || e2e_fail "the result differs from the reference run's 63.3"
 xdotool windowactivate --sync "$main" key Escape
 e2e_wait_exit 10
-[ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
+[ "$E2E_STATUS" = 1 ] || e2e_fail "exit status $E2E_STATUS, where the store could not be saved"
+[ "$(grep -c '^wetra: the window positions were not saved' "$E2E_ROOT/program.log")" = 1 ] ||
+    e2e_fail "no one line on standard error for the store not saved"
 [ -p "$E2E_WORK/wetra.dat" ] && [ -p "$STORE" ] || e2e_fail "a FIFO was replaced"
 echo "PASS: FIFOs"

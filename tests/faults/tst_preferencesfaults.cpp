@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <climits>
+#include <csignal>
 #include <ctime>
 #include <dirent.h>
 #include <optional>
@@ -103,7 +104,8 @@ QList<QByteArray> EntriesOf(const QByteArray &path)
 } // namespace
 
 // A damaged or unwritable preferences store: the program still starts in main mode at a place
-// on the screen, keeps ticking, and every exit still ends the process without a message.
+// on the screen, keeps ticking, and every exit still ends the process; one that could not save
+// says so in a line on standard error and ends with status 1.
 class TestPreferencesFaults : public QObject
 {
     Q_OBJECT
@@ -163,7 +165,7 @@ private:
     }
 
     // A start, then an exit whose save of the store cannot succeed: the exit still ends the
-    // process, silently.
+    // process, with status 1.
     void exitUnsaved(Unwritable kind)
     {
         run_.start();
@@ -176,6 +178,7 @@ private:
             Find<QAction>(run_.main(), "mnusyuuryo")->trigger();
         }
         QCOMPARE(run_.ended(), 1);
+        QCOMPARE(run_.forms().exitStatus(), 1);
         if (kind == Unwritable::LinkToAFullDevice)
             QVERIFY2(IsCharacterDevice(fullDevice_), "the save replaced the device");
         run_.stop();
@@ -192,6 +195,9 @@ private:
         return content.startsWith("[Option]\nTop=1200\nLeft=1800\n");
     }
 
+    // The status of the last exit of startMoveAndExit.
+    int exitStatus_ = -1;
+
     // Started from SampleStore(), moved, ended with the exit button.
     void startMoveAndExit()
     {
@@ -201,6 +207,7 @@ private:
         QCOMPARE(run_.forms().module1().zenmen, QStringLiteral("True"));
         run_.main().move(120, 80);
         run_.main().Command2_Click();
+        exitStatus_ = run_.forms().exitStatus();
         QCOMPARE(run_.ended(), 1);
         run_.stop();
     }
@@ -272,7 +279,7 @@ private Q_SLOTS:
         QTest::newRow("store file is a link to /dev/full") << Unwritable::LinkToAFullDevice;
         QTest::newRow("store directory without write permission") << Unwritable::ReadOnlyDirectory;
     }
-    // An exit that cannot save still ends the process, silently; the next start is a first run.
+    // An exit that cannot save still ends the process; the next start is a first run.
     void unwritableStore()
     {
         QFETCH(Unwritable, kind);
@@ -343,6 +350,7 @@ private Q_SLOTS:
         QCOMPARE(run_.mainClientArea(), TwipsPoint(435, 1005));
         Find<QAction>(run_.main(), "mnusyuuryo")->trigger();
         QCOMPARE(run_.ended(), 1);
+        QCOMPARE(run_.forms().exitStatus(), 1);
         QCOMPARE(FileType(path), type);
         if (reader >= 0) {
             char byte = 0;
@@ -403,47 +411,72 @@ private Q_SLOTS:
         QVERIFY(HoldsTheMove(ContentOf(path)));
     }
 
-    // What stands as "Wetra.conf.lock" at exit: a lock that no one holds any more is cleared
-    // and the store saved; one that is held, or that is no lock, costs that exit its save but
-    // never holds it up for long.
+    // What stands as "Wetra.conf.lock" at exit: a lock that no one holds any more (its process
+    // is gone or is another program now, it is older than any save, or it is another host's)
+    // is cleared and the store saved; one that this program holds while it saves, or that is no
+    // lock, costs that exit its save, after a wait of about five seconds at most, and the exit
+    // ends with status 1.
     void lockAtExit_data()
     {
         QTest::addColumn<QByteArray>("lock");
+        QTest::addColumn<int>("age"); // seconds
         QTest::addColumn<bool>("saved");
         const QByteArray host = HostName();
+        const QByteArray self = QByteArray::number(::getpid()) + "\nWetra\n" + host + '\n';
         QTest::newRow("a process that is gone, this host")
             << QByteArray::number(GonePid()) + "\nWetra\n" + host + '\n'
-            << true;
-        QTest::newRow("another host") << QByteArray("1\nWetra\nsomewhere-else\n") << true;
-        QTest::newRow("an old lock that names no process") << QByteArray("garbage") << true;
-        QTest::newRow("a running process, this host")
-            << QByteArray::number(::getpid()) + "\nWetra\n" + host + '\n'
-            << false;
-        QTest::newRow("a directory") << QByteArray() << false;
+            << 0 << true;
+        QTest::newRow("another host") << QByteArray("1\nWetra\nsomewhere-else\n") << 0 << true;
+        QTest::newRow("an old lock that names no process") << QByteArray("garbage") << 3600 << true;
+        QTest::newRow("a live process of another program, this host")
+            << QByteArray("(sleep)\nWetra\n" + host + '\n') << 0 << true;
+        QTest::newRow("a week-old lock of this program, this host") << self << 7 * 86400 << true;
+        QTest::newRow("this program saving, this host") << self << 0 << false;
+        QTest::newRow("a directory") << QByteArray() << 0 << false;
     }
     void lockAtExit()
     {
         QFETCH(QByteArray, lock);
+        QFETCH(int, age);
         QFETCH(bool, saved);
         writeStoreFile(SampleStore());
         const QByteArray lockPath = QFile::encodeName(storeFile_) + ".lock";
+        pid_t sleeper = 0;
+        if (lock.startsWith("(sleep)")) {
+            sleeper = ::fork();
+            if (sleeper == 0) {
+                ::execlp("sleep", "sleep", "30", static_cast<char *>(nullptr));
+                ::_exit(127);
+            }
+            // Until the child runs sleep it is a copy of this program.
+            QTRY_COMPARE(ContentOf("/proc/" + QByteArray::number(sleeper) + "/comm"),
+                         QByteArray("sleep\n"));
+            lock.replace("(sleep)", QByteArray::number(sleeper));
+        }
         if (lock.isEmpty()) {
             QCOMPARE(::mkdir(lockPath.constData(), 0700), 0);
         } else {
             MakeFileKind(lockPath, FileKind::Regular, false, lock);
-            const utimbuf anHourAgo{std::time(nullptr) - 3600, std::time(nullptr) - 3600};
-            QCOMPARE(::utime(lockPath.constData(), &anHourAgo), 0);
+            const utimbuf then{std::time(nullptr) - age, std::time(nullptr) - age};
+            QCOMPARE(::utime(lockPath.constData(), &then), 0);
         }
         const mode_t type = FileType(lockPath);
 
         QElapsedTimer exit;
         exit.start();
         startMoveAndExit();
-        // Generous: the wait is about a second, where the settings library waited 30 s or more.
+        const int status = exitStatus_;
+        if (sleeper > 0) {
+            ::kill(sleeper, SIGKILL);
+            ::waitpid(sleeper, nullptr, 0);
+        }
+        // Generous: the wait is about five seconds, where the settings library waited 30 s.
         QVERIFY2(exit.elapsed() < 10000, qPrintable(QString::number(exit.elapsed())));
         QCOMPARE(HoldsTheMove(ContentOf(QFile::encodeName(storeFile_))), saved);
         QCOMPARE(FileType(lockPath), saved ? mode_t(0) : type);
+        QCOMPARE(status, saved ? 0 : 1);
         ::rmdir(lockPath.constData());
+        ::unlink(lockPath.constData());
     }
 
     // A store directory without write permission, with a store that is writable: the store is

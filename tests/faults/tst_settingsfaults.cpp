@@ -12,12 +12,17 @@
 #include "testbytes.h"
 #include "unprivileged.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -84,15 +89,60 @@ class TestSettingsFaults : public QObject
     Q_OBJECT
 
 public:
-    TestSettingsFaults(GuiTestEnvironment &environment, ModalWatchdog &)
-        : home_(environment.path()), fixture_(environment)
+    TestSettingsFaults(GuiTestEnvironment &environment, ModalWatchdog &watchdog)
+        : home_(environment.path()), fixture_(environment), watchdog_(watchdog)
     {
     }
 
 private:
     const QString home_;
     SettingsFixture fixture_;
+    ModalWatchdog &watchdog_;
     RunningForms &run_ = fixture_.running();
+
+    // The message box that a confirmed dialog shows when its save fails, as the user reads it.
+    struct Told
+    {
+        QString caption;
+        QString text;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+    };
+
+    // Runs a dialog's OK and presses the OK of the message box it shows, if any.
+    std::optional<Told> confirmation(const std::function<void()> &ok)
+    {
+        std::optional<Told> told;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, [&told] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            told = Told{box->windowTitle(), box->text(), box->standardButtons(), box->icon()};
+            box->button(QMessageBox::Ok)->click();
+        });
+        watchdog_.ExpectModal(true);
+        poll.start();
+        ok();
+        poll.stop();
+        watchdog_.ExpectModal(false);
+        return told;
+    }
+
+    // A failed save is told in one sentence that names the file; a save that worked is not.
+    static void VerifyTold(const std::optional<Told> &told, bool saved)
+    {
+        QCOMPARE(told.has_value(), !saved);
+        if (!told)
+            return;
+        QCOMPARE(told->caption, QStringLiteral("wetra"));
+        QCOMPARE(told->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(told->icon, QMessageBox::NoIcon);
+        QVERIFY2(told->text.contains(QStringLiteral("wetra.dat に保存できません。")),
+                 qPrintable(told->text));
+        QCOMPARE(told->text.count(u'。'), 1);
+    }
 
     frmshitsudo &main() { return run_.main(); }
 
@@ -115,13 +165,13 @@ private:
     }
 
     // The constants dialog confirmed with new values, as the user does it.
-    void confirmConstants(const QString &pressure, const QString &constant)
+    std::optional<Told> confirmConstants(const QString &pressure, const QString &constant)
     {
         frmteisuu &dialog = run_.forms().constantsDialog();
         Find<QAction>(main(), "mnuteisuu")->trigger();
         Find<QLineEdit>(dialog, "txthoseikiatsu")->setText(pressure);
         Find<QLineEdit>(dialog, "txtkanshitsuteisuu")->setText(constant);
-        Find<QPushButton>(dialog, "Command1")->click();
+        return confirmation([&dialog] { Find<QPushButton>(dialog, "Command1")->click(); });
     }
 
     // Start-up and a later save where no settings file can be read.
@@ -131,7 +181,9 @@ private:
         verifyLabels("1007", "0.000662", Aspirated);
         verifyRunning();
 
-        confirmConstants(QStringLiteral("1013"), QStringLiteral("0.0009"));
+        // A file that is writable but not readable takes an explicit save.
+        VerifyTold(confirmConstants(QStringLiteral("1013"), QStringLiteral("0.0009")),
+                   kind == NoFile::Unreadable);
         verifyLabels("1013", "0.0009", Aspirated);
         QCOMPARE(run_.forms().module1().hoseikiatsu, QStringLiteral("1013"));
         QVERIFY(run_.nextTick());
@@ -149,16 +201,17 @@ private:
     {
         QString pressure = QStringLiteral("1007");
         QString constant = QStringLiteral("0.0008");
+        std::optional<Told> told;
         if (constantsDialog) {
             pressure = QStringLiteral("1013");
             frmteisuu &dialog = run_.forms().constantsDialog();
             Find<QLineEdit>(dialog, "txthoseikiatsu")->setText(pressure);
             Find<QLineEdit>(dialog, "txtkanshitsuteisuu")->setText(constant);
-            dialog.Command1_Click();
+            told = confirmation([&dialog] { dialog.Command1_Click(); });
         } else {
             frmshitsudokei &dialog = run_.forms().hygrometerDialog();
             Find<QRadioButton>(dialog, "opttsuujyo")->setChecked(true);
-            dialog.cmdok_Click();
+            told = confirmation([&dialog] { dialog.cmdok_Click(); });
             QCOMPARE(Find<QLabel>(main(), "lblshitsudokei")->text(), Household);
             QCOMPARE(run_.forms().module1().shitsudokei, QStringLiteral("False"));
         }
@@ -170,6 +223,7 @@ private:
         QCOMPARE(run_.forms().module1().hoseikiatsu, pressure);
         QCOMPARE(run_.forms().module1().kanshitsuteisuu, constant);
         QVERIFY(main().isVisible());
+        VerifyTold(told, obstacle == Obstacle::ReadOnlyDirectoryWritableFile);
 
         switch (obstacle) {
         case Obstacle::DirectoryInItsPlace:
@@ -349,7 +403,7 @@ private Q_SLOTS:
 
         run_.start();
         verifyLabels("1013", "0.0008", Household);
-        confirmConstants(pressure, QStringLiteral("0.0009"));
+        VerifyTold(confirmConstants(pressure, QStringLiteral("0.0009")), true);
         run_.stop();
         struct stat after
         {
@@ -399,7 +453,8 @@ private Q_SLOTS:
             std::optional<DiskFull> full;
             if (change == Change::ReplaceThenDiskFull)
                 full.emplace();
-            confirmConstants(QStringLiteral("1013"), QStringLiteral("0.0009"));
+            VerifyTold(confirmConstants(QStringLiteral("1013"), QStringLiteral("0.0009")),
+                       after != "(no file)" && change != Change::ReplaceThenDiskFull);
         }
         verifyLabels("1013", "0.0009", Household);
         QCOMPARE(SettingsFixture::FileBytes(), after);
@@ -409,8 +464,8 @@ private Q_SLOTS:
     }
 
     // A save that cannot be done: the settings just confirmed stay on screen and in the setting
-    // strings, no message appears, and the file on disk is the old whole file, never a part of
-    // the new one.
+    // strings, a message says that they were not saved, and the file on disk is the old whole
+    // file, never a part of the new one.
     void failingSaveKeepsTheNewValuesOnScreen_data()
     {
         QTest::addColumn<Obstacle>("obstacle");
@@ -442,6 +497,58 @@ private Q_SLOTS:
             << Obstacle::ReadOnlyDirectoryWritableFile << true << true
             << QByteArray("1013\r\n0.0008\r\nTrue\r\n");
     }
+    // A file the user cannot read may hold their settings: a start shows the defaults and an
+    // exit leaves the file's bytes as they were.
+    void unreadableFileSurvivesStartAndExit()
+    {
+        const QByteArray users = QByteArrayLiteral("1013\r\n0.0009\r\nFalse\r\n");
+        SettingsFixture::WriteFile(users);
+        QCOMPARE(::chmod("wetra.dat", 0200), 0);
+        Unprivileged::HandOver(QDir::currentPath());
+        const bool ran = Unprivileged::Run([&] {
+            run_.start();
+            verifyLabels("1007", "0.000662", Aspirated);
+            verifyRunning();
+            Find<QAction>(main(), "mnusyuuryo")->trigger();
+            QCOMPARE(run_.ended(), 1);
+        });
+        QCOMPARE(::chmod("wetra.dat", 0600), 0);
+        if (ran)
+            QCOMPARE(SettingsFixture::FileBytes(), users);
+    }
+
+    void foreignLink_data()
+    {
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("another user's link to a root-only file") << false;
+        QTest::newRow("another user's link to where no file is yet") << true;
+    }
+    // A link that another user planted in the file's place, met by root: it is neither read nor
+    // followed by a save, also not by an explicit one, and what it leads to stays as it was.
+    void foreignLink()
+    {
+        QFETCH(bool, dangling);
+        if (!Unprivileged::RunningAsRoot())
+            SKIP_WITHOUT_FACILITY("only root can give a link to another user");
+        QCOMPARE(::mkdir("private", 0700), 0);
+        const QByteArray secret = QByteArrayLiteral("root's own\n");
+        if (!dangling) {
+            SettingsFixture::WriteFile(secret, QStringLiteral("private/secret"));
+            QCOMPARE(::chmod("private/secret", 0640), 0);
+        }
+        QCOMPARE(::symlink("private/secret", "wetra.dat"), 0);
+        QCOMPARE(::lchown("wetra.dat", Unprivileged::Uid, Unprivileged::Gid), 0);
+
+        run_.start();
+        verifyLabels("1007", "0.000662", Aspirated);
+        VerifyTold(confirmConstants(QStringLiteral("1013"), QStringLiteral("0.0009")), false);
+        verifyLabels("1013", "0.0009", Aspirated);
+        QCOMPARE(FileType("wetra.dat"), mode_t(S_IFLNK));
+        QCOMPARE(ContentOf("private/secret"), dangling ? QByteArray("(none)") : secret);
+        QCOMPARE(QDir(QStringLiteral("private")).entryList(QDir::Files | QDir::Hidden),
+                 dangling ? QStringList() : QStringList{QStringLiteral("secret")});
+    }
+
     void failingSaveKeepsTheNewValuesOnScreen()
     {
         QFETCH(Obstacle, obstacle);

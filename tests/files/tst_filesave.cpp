@@ -2,13 +2,19 @@
 #include "diskfull.h"
 #include "filekinds.h"
 #include "filesave.h"
+#include "fsyncfault.h"
 #include "missingfacility.h"
 #include "unprivileged.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <cerrno>
+#include <ctime>
 #include <dirent.h>
+#include <sys/wait.h>
+#include <utime.h>
 
 namespace {
 
@@ -36,6 +42,55 @@ QList<QByteArray> Entries()
         ::closedir(directory);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// A store of several groups whose in-place save to a shorter content would leave the old tail.
+const QByteArray LongOld("[Option]\nTop=1500\nLeft=3000\nTop2=4500\nLeft2=6000\nZenmen=True\n"
+                         "Syukusyo=False\n\n[Other]\nKey=00000000000000000\n");
+const QByteArray ShortNew("[Option]\nTop=1200\nLeft=1800\n");
+
+// What a save's step hook does in a child process: end it, or hold it for a while.
+SaveStep HookStep = SaveStep::InPlaceLocked;
+bool HookEnds = true;
+
+void AtStep(SaveStep step)
+{
+    if (step != HookStep)
+        return;
+    if (HookEnds)
+        ::_exit(0);
+    QThread::msleep(400);
+}
+
+// Runs a save in a child process with the hook set; the child's exit status (0 when the hook
+// ended it, 1 when the save came to its end, 2 when it failed).
+pid_t SaveInChild(const QByteArray &path, const QByteArray &bytes, SaveStep step, bool ends)
+{
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        HookStep = step;
+        HookEnds = ends;
+        SetSaveStepHook(AtStep);
+        ::_exit(SaveFileBytes(path, bytes) ? 1 : 2);
+    }
+    return child;
+}
+
+int ExitStatusOf(pid_t child)
+{
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// Makes path look as if it were written that many seconds ago.
+void Age(const QByteArray &path, int seconds)
+{
+    const std::time_t then = std::time(nullptr) - seconds;
+    const utimbuf times{then, then};
+    QCOMPARE(::utime(path.constData(), &times), 0);
 }
 
 } // namespace
@@ -147,6 +202,153 @@ private Q_SLOTS:
         QCOMPARE(Entries(), QList<QByteArray>{"wetra.dat"});
     }
 
+    void syncFails_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("beside the file") << false;
+        QTest::newRow("in place, in a read-only directory") << true;
+    }
+    // A sync that reports EIO is a failed save: the new content may never reach the disk. Beside
+    // the file, the old file stays as it was and nothing is left next to it.
+    void syncFails()
+    {
+        QFETCH(bool, inPlace);
+        QCOMPARE(::mkdir("store", 0755), 0);
+        MakeFileKind("store/wetra.dat", FileKind::Regular, false, OldContent);
+        if (inPlace)
+            QCOMPARE(::chmod("store", 0555), 0);
+        Unprivileged::HandOver(QDir::currentPath());
+        const auto save = [] {
+            FsyncFault::calls = 0;
+            FsyncFault::error = EIO;
+            const FileSaveResult result = SaveFileBytes("store/wetra.dat", NewContent);
+            FsyncFault::error = 0;
+            QVERIFY2(FsyncFault::calls > 0, "the save never synced");
+            QVERIFY(!result);
+            QCOMPARE(result.error, EIO);
+        };
+        if (inPlace) {
+            Unprivileged::Run(save);
+        } else {
+            save();
+            QCOMPARE(ContentOf("store/wetra.dat"), OldContent);
+        }
+        ::chmod("store", 0755);
+        QCOMPARE(QDir(QStringLiteral("store")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("wetra.dat")});
+    }
+
+    void killedInPlace_data()
+    {
+        QTest::addColumn<SaveStep>("step");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray padded = ShortNew + QByteArray(LongOld.size() - ShortNew.size(), '\n');
+        QTest::newRow("killed with the file locked") << SaveStep::InPlaceLocked << LongOld;
+        QTest::newRow("killed after the padded write") << SaveStep::InPlaceWritten << padded;
+        QTest::newRow("killed after the sync") << SaveStep::InPlaceSynced << padded;
+        QTest::newRow("killed after the cut") << SaveStep::InPlaceTruncated << ShortNew;
+    }
+    // An in-place save to a shorter content, killed at each of its steps: the file is the old
+    // one, or the new one with blank lines after it, never the new one with the old one's tail.
+    void killedInPlace()
+    {
+        QFETCH(SaveStep, step);
+        QFETCH(QByteArray, after);
+        QCOMPARE(::mkdir("store", 0755), 0);
+        MakeFileKind("store/Wetra.conf", FileKind::Regular, false, LongOld);
+        QCOMPARE(::chmod("store", 0555), 0);
+        Unprivileged::HandOver(QDir::currentPath());
+        Unprivileged::Run([&] {
+            QCOMPARE(ExitStatusOf(SaveInChild("store/Wetra.conf", ShortNew, step, true)), 0);
+            QCOMPARE(ContentOf("store/Wetra.conf"), after);
+            // The next save finds the file whole and leaves it whole.
+            QVERIFY(SaveFileBytes("store/Wetra.conf", ShortNew));
+            QCOMPARE(ContentOf("store/Wetra.conf"), ShortNew);
+        });
+        ::chmod("store", 0755);
+    }
+
+    // Two in-place saves at once: the second waits for the first to let go of the file, so the
+    // file ends as the second's whole content, never the two mixed.
+    void inPlaceSavesRacing()
+    {
+        const QByteArray second = LongOld + "[Third]\nKey=2\n";
+        QCOMPARE(::mkdir("store", 0755), 0);
+        MakeFileKind("store/Wetra.conf", FileKind::Regular, false, LongOld);
+        QCOMPARE(::chmod("store", 0555), 0);
+        Unprivileged::HandOver(QDir::currentPath());
+        Unprivileged::Run([&] {
+            // The first holds the file between its padded write and its cut.
+            const pid_t first =
+                SaveInChild("store/Wetra.conf", ShortNew, SaveStep::InPlaceWritten, false);
+            QThread::msleep(150);
+            const pid_t later =
+                SaveInChild("store/Wetra.conf", second, SaveStep::InPlaceLocked, false);
+            QCOMPARE(ExitStatusOf(first), 1);
+            QCOMPARE(ExitStatusOf(later), 1);
+            QCOMPARE(ContentOf("store/Wetra.conf"), second);
+        });
+        ::chmod("store", 0755);
+    }
+
+    void leftovers_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("age"); // seconds
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("left by a save killed before its rename, a minute ago")
+            << QByteArray() << 61 << true;
+        QTest::newRow("of a save at work now") << QByteArray() << 0 << false;
+        QTest::newRow("the user's wetra.dat.bak") << QByteArray("wetra.dat.bak") << 3600 << false;
+        QTest::newRow("a name one character short")
+            << QByteArray("wetra.dat.0123456789ab") << 3600 << false;
+    }
+    // Temporary files of the save's own pattern that a killed save left behind go at the next
+    // save, once they are a minute old; nothing else beside the file is touched.
+    void leftovers()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, age);
+        QFETCH(bool, removed);
+        MakeFileKind("wetra.dat", FileKind::Regular, false, OldContent);
+        if (name.isEmpty()) {
+            QCOMPARE(ExitStatusOf(
+                         SaveInChild("wetra.dat", NewContent, SaveStep::TemporaryWritten, true)),
+                     0);
+            const QList<QByteArray> left = Entries();
+            QCOMPARE(left.size(), 2);
+            name = left.at(0) == "wetra.dat" ? left.at(1) : left.at(0);
+        } else {
+            MakeFileKind(name, FileKind::Regular, false, OldContent);
+        }
+        Age(name, age);
+        QVERIFY(SaveFileBytes("wetra.dat", NewContent));
+        QCOMPARE(ContentOf("wetra.dat"), NewContent);
+        const QList<QByteArray> kept{"wetra.dat", name};
+        QCOMPARE(Entries(), removed ? QList<QByteArray>{"wetra.dat"} : kept);
+    }
+
+    // Run as root, a link that another user planted in the file's place is not followed: the
+    // save fails and the file the link leads to stays as it was.
+    void foreignLink()
+    {
+        if (!Unprivileged::RunningAsRoot())
+            SKIP_WITHOUT_FACILITY("only root can give a link to another user");
+        MakeFileKind("secret", FileKind::Regular, false, OldContent);
+        QCOMPARE(::chmod("secret", 0600), 0);
+        QCOMPARE(::symlink("secret", "wetra.dat"), 0);
+        QCOMPARE(::lchown("wetra.dat", Unprivileged::Uid, Unprivileged::Gid), 0);
+        const FileSaveResult result = SaveFileBytes("wetra.dat", NewContent);
+        QVERIFY(!result);
+        QCOMPARE(result.error, ELOOP);
+        QCOMPARE(ContentOf("secret"), OldContent);
+        QCOMPARE(FileType("wetra.dat"), mode_t(S_IFLNK));
+        // Root's own link is followed.
+        QCOMPARE(::lchown("wetra.dat", 0, 0), 0);
+        QVERIFY(SaveFileBytes("wetra.dat", NewContent));
+        QCOMPARE(ContentOf("secret"), NewContent);
+    }
+
     void pathBytes_data()
     {
         QTest::addColumn<bool>("asCurrentDirectory");
@@ -196,7 +398,7 @@ private Q_SLOTS:
         QCOMPARE(::chmod("store", directoryMode), 0);
         Unprivileged::HandOver(QDir::currentPath());
         Unprivileged::Run([&] {
-            QCOMPARE(SaveFileBytes("store/wetra.dat", NewContent), saved);
+            QCOMPARE(bool(SaveFileBytes("store/wetra.dat", NewContent)), saved);
             QCOMPARE(ContentOf("store/wetra.dat"), saved        ? NewContent
                                                    : fileExists ? OldContent
                                                                 : QByteArray("(none)"));

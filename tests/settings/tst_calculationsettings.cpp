@@ -144,9 +144,10 @@ private Q_SLOTS:
         QTest::newRow("wetra.dat is a directory")
             << Fixture::Directory << QByteArray() << "1007"
             << "0.000662" << true << QByteArray(); // stays a directory
-        QTest::newRow("unreadable file: defaults written over it")
+        // It may hold the user's settings: the defaults hold for this run only.
+        QTest::newRow("unreadable file: kept as it is")
             << Fixture::Unreadable << QByteArray("1013\r\n1\r\nTrue\r\n") << "1007"
-            << "0.000662" << true << defaults;
+            << "0.000662" << true << QByteArray("1013\r\n1\r\nTrue\r\n");
     }
     void startUp()
     {
