@@ -3,9 +3,11 @@
 #include "filekinds.h"
 #include "frmshitsudo.h"
 #include "frmshitsudo2.h"
+#include "fsyncfault.h"
 #include "fulldevice.h"
 #include "guitest.h"
 #include "missingfacility.h"
+#include "preferencesstore.h"
 #include "runningforms.h"
 #include "testbytes.h"
 #include "twips.h"
@@ -477,6 +479,99 @@ private Q_SLOTS:
         QCOMPARE(status, saved ? 0 : 1);
         ::rmdir(lockPath.constData());
         ::unlink(lockPath.constData());
+    }
+
+    void storeBytesKept_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("a CR LF store")
+            << QByteArray("[Option]\r\nTop=1500\r\nLeft=3000\r\nTop2=4500\r\nLeft2=6000\r\n"
+                          "Zenmen=True\r\n\r\n[Other]\r\nKey=1\r\n")
+            << QByteArray("[Option]\r\nTop=1200\r\nLeft=1800\r\nTop2=4500\r\nLeft2=6000\r\n"
+                          "Zenmen=True\r\nSyukusyo=False\r\n\r\n[Other]\r\nKey=1\r\n");
+        QTest::newRow("mixed line ends, each kept")
+            << QByteArray("[Option]\nTop=1500\r\nLeft=3000\nTop2=4500\r\nLeft2=6000\n"
+                          "Zenmen=True\r\nSyukusyo=False\n")
+            << QByteArray("[Option]\nTop=1200\r\nLeft=1800\nTop2=4500\r\nLeft2=6000\n"
+                          "Zenmen=True\r\nSyukusyo=False\n");
+        QTest::newRow("a flag held as a Qt variant")
+            << QByteArray("[Option]\nTop=1500\nLeft=3000\nTop2=4500\nLeft2=6000\n"
+                          "Zenmen=@Variant(\\0\\0\\0\\x1\\x1)\n")
+            << QByteArray("[Option]\nTop=1200\nLeft=1800\nTop2=4500\nLeft2=6000\n"
+                          "Zenmen=True\nSyukusyo=False\n");
+        QTest::newRow("a comment after a value")
+            << QByteArray("[Option]\nTop=1500 ; where it was\nLeft=3000\nTop2=4500\n"
+                          "Left2=6000\nZenmen=True\t; on top\n")
+            << QByteArray("[Option]\nTop=1200 ; where it was\nLeft=1800\nTop2=4500\n"
+                          "Left2=6000\nZenmen=True\t; on top\nSyukusyo=False\n");
+    }
+    // An exit rewrites only the program's own values: every line keeps its line end, a
+    // comment after a value stays, and a flag the settings library wrote as a variant is
+    // read for what it says and written as the program writes it.
+    void storeBytesKept()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        writeStoreFile(before);
+        startMoveAndExit();
+        QCOMPARE(exitStatus_, 0);
+        QCOMPARE(ContentOf(QFile::encodeName(storeFile_)), after);
+    }
+
+    // Run as root with another user's configuration directory (sudo -E), a store that is that
+    // user's link to a root-only file: the file is neither read nor written, the exit says so.
+    void foreignLinkAsStore()
+    {
+        if (!Unprivileged::RunningAsRoot())
+            SKIP_WITHOUT_FACILITY("only root can give a link to another user");
+        QVERIFY(QDir().mkpath(storeDir_));
+        const QByteArray dir = QFile::encodeName(storeDir_);
+        const QByteArray secret = dir + "/private/secret";
+        QCOMPARE(::mkdir((dir + "/private").constData(), 0700), 0);
+        MakeFileKind(secret, FileKind::Regular, false, SampleStore());
+        QCOMPARE(::chmod(secret.constData(), 0640), 0);
+        const QByteArray link = QFile::encodeName(storeFile_);
+        QCOMPARE(::symlink(secret.constData(), link.constData()), 0);
+        QCOMPARE(::lchown(link.constData(), Unprivileged::Uid, Unprivileged::Gid), 0);
+
+        run_.start();
+        verifyRunning();
+        QCOMPARE(run_.mainClientArea(), TwipsPoint(435, 1005));
+        QCOMPARE(run_.forms().module1().zenmen, QString());
+        Find<QAction>(run_.main(), "mnusyuuryo")->trigger();
+        QCOMPARE(run_.forms().exitStatus(), 1);
+        QCOMPARE(FileType(link), mode_t(S_IFLNK));
+        QCOMPARE(ContentOf(secret), SampleStore());
+        RemoveTree(dir + "/private");
+    }
+
+    // Two instances exit together on a disk where every sync takes 0.6 s: the later exit waits
+    // for the earlier one's save instead of giving up, and its own positions are the ones kept.
+    void slowDiskLastExitWins()
+    {
+        writeStoreFile(SampleStore());
+        const QByteArray lockPath = QFile::encodeName(storeFile_) + ".lock";
+        run_.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&run_.main()));
+        run_.main().move(120, 80);
+        FsyncFault::delayMilliseconds = 600;
+        std::fflush(nullptr);
+        const pid_t earlier = ::fork();
+        if (earlier == 0) {
+            const bool saved =
+                PreferencesStore::Save({{"Top", QStringLiteral("9000")}, {"Left", "9000"}}).saved;
+            ::_exit(saved ? 0 : 1);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(FileType(lockPath) != 0, 5000);
+        run_.main().Command2_Click();
+        FsyncFault::delayMilliseconds = 0;
+        int status = -1;
+        QCOMPARE(::waitpid(earlier, &status, 0), earlier);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QCOMPARE(run_.forms().exitStatus(), 0);
+        QVERIFY2(HoldsTheMove(ContentOf(QFile::encodeName(storeFile_))),
+                 ContentOf(QFile::encodeName(storeFile_)).constData());
     }
 
     // A store directory without write permission, with a store that is writable: the store is
