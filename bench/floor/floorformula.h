@@ -78,8 +78,8 @@ inline FloorFault FloorSaturationPressure(double t, double &result)
     return FloorFault::None;
 }
 
-// (SaturationPressure(wet) - (K * p) * (dry - wet)) / SaturationPressure(dry) * 100.
-inline FloorFault FloorRelativeHumidity(double dry, double wet, double K, double p, double &h)
+// The checked steps of a relative humidity: which fault comes first, in the order of the steps.
+inline FloorFault FloorCheckedHumidity(double dry, double wet, double K, double p, double &h)
 {
     const double Kp = K * p;
     if (!std::isfinite(Kp))
@@ -107,6 +107,38 @@ inline FloorFault FloorRelativeHumidity(double dry, double wet, double K, double
         return FloorFault::Overflow;
     h = ratio * 100.0;
     return std::isfinite(h) ? FloorFault::None : FloorFault::Overflow;
+}
+
+// (SaturationPressure(wet) - (K * p) * (dry - wet)) / SaturationPressure(dry) * 100. The two
+// saturation pressures are formed side by side with no check on the way, so that their chains
+// of division, logarithm and power overlap in the processor; only when a value is out of range
+// do the checked steps run, to name the fault.
+inline FloorFault FloorRelativeHumidity(double dry, double wet, double K, double p, double &h)
+{
+    const double Tw = wet + 273.16, Td = dry + 273.16;
+    const double rw = 373.16 / Tw, rd = 373.16 / Td;
+    const double aw = (rw - 1.0) * -7.90298, ad = (rd - 1.0) * -7.90298;
+    const double lw = FloorLog10(rw), ld = FloorLog10(rd);
+    const double bw = 5.02808 * lw, bd = 5.02808 * ld;
+    const double sw0 = std::pow(10.0, -3.49149) * rw, sd0 = std::pow(10.0, -3.49149) * rd;
+    const double cw = (std::pow(10.0, -3) * 8.1328) * (sw0 - 1.0);
+    const double cd = (std::pow(10.0, -3) * 8.1328) * (sd0 - 1.0);
+    const double sw = ((aw + bw) + cw) + FloorSteamPointLog();
+    const double sd = ((ad + bd) + cd) + FloorSteamPointLog();
+    const double pw = std::pow(10.0, sw), pd = std::pow(10.0, sd);
+    const double qw = std::pow(wet, 2), qd = std::pow(dry, 2);
+    const double tw = 0.00014 * qw, td = 0.00014 * qd;
+    const double wetPressure = pw + tw, dryPressure = pd + td;
+    const double Kp = K * p, depression = dry - wet, drop = Kp * depression;
+    const double e = wetPressure - drop, ratio = e / dryPressure;
+    h = ratio * 100.0;
+    const double all[] = {Tw,          Td,          rw, rd,         aw,   ad, lw,    ld, sw0,
+                          sd0,         sw,          sd, pw,         pd,   qw, qd,    tw, td,
+                          wetPressure, dryPressure, Kp, depression, drop, e,  ratio, h};
+    bool fine = rw > 0.0 && rd > 0.0 && dryPressure != 0.0;
+    for (double v : all)
+        fine &= std::isfinite(v);
+    return fine ? FloorFault::None : FloorCheckedHumidity(dry, wet, K, p, h);
 }
 
 // The shortest text that gives x to 15 significant digits, in fixed form for 1E-05 <= |x| <
