@@ -44,6 +44,7 @@ ControlRow TemperatureInputRow(Bulb bulb, const TwipsBox &box, const TableFont &
             .box = box,
             .font = font,
             .tooltip = dry ? u"乾球湿度（℃）を入力" : u"湿球湿度（℃）を入力",
+            .maxLength = MaxReadingCharacters,
             .accessibleName = dry ? u"乾球温度" : u"湿球温度"};
 }
 

@@ -23,8 +23,16 @@ enum class Bulb
     Wet,
 };
 
+// The longest text a temperature input takes; a longer paste is cut there. The toolkit lays out
+// an input's whole text at every repaint (each blink of the caret), so 10 MB held a core at 100 %
+// and kept menus from opening for seconds; at this length the program at rest takes about 2 % of
+// a core. A reading needs only its first characters; this is above the toolkit's own default
+// (a reading after 40,000 blanks still counts) and far above the longest line a settings file
+// keeps (MaxSettingsLineBytes), so any value of the constants dialog fits.
+constexpr int MaxReadingCharacters = 50000;
+
 // A temperature input of a window, "txtkankyu" (dry bulb) or "txtshittukyu" (wet bulb), with
-// its tooltip and the name a screen reader reads.
+// its tooltip and the name a screen reader reads; it takes MaxReadingCharacters at most.
 ControlRow TemperatureInputRow(Bulb bulb, const TwipsBox &box, const TableFont &font = {});
 
 // The result label "lblshitsudo" of a window: opaque, in the system's window colours like a

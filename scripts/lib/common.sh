@@ -8,7 +8,7 @@ BUILD_DIR=${WETRA_BUILD_DIR:-$ROOT/build}
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
 RUN_PACKAGES=(qt6-qpa-plugins fonts-ipafont-gothic)
 # The benchmarks' timing and profiling tools, besides what the tests need.
-BENCH_PACKAGES=(linux-perf strace)
+BENCH_PACKAGES=(linux-perf strace xclip)
 TEST_PACKAGES=(libbenchmark-dev xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream libglib2.0-bin dpkg-dev file binutils clang-14 libclang-rt-14-dev lintian)
 
 # How each package shows itself where dpkg cannot say: a command it provides, or a file
@@ -26,7 +26,7 @@ declare -A PACKAGE_PROBE=(
     [clang-14]="command clang++-14"
     [libclang-rt-14-dev]="file /usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a"
     [imagemagick]="command import" [lintian]="command lintian"
-    [linux-perf]="command perf" [strace]="command strace"
+    [linux-perf]="command perf" [strace]="command strace" [xclip]="command xclip"
 )
 
 say() { printf 'wetra: %s\n' "$*" >&2; }

@@ -4,6 +4,7 @@
 #include "guitest.h"
 #include "resulttext.h"
 #include "runningforms.h"
+#include "windowing.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -133,6 +134,21 @@ private Q_SLOTS:
         QCOMPARE(box->text().size(), pasted.size());
         QVERIFY(run_.nextTick());
         QCOMPARE(Find<QLabel>(window, "lblshitsudo")->text(), QStringLiteral("63.3"));
+    }
+
+    // A paste of 10 MB is cut to the length an input takes, so that the toolkit does not lay out
+    // megabytes at every repaint; the reading at its start still counts.
+    void hugePasteIsCut()
+    {
+        frmshitsudo &main = run_.main();
+        input(main, Wet)->setText(QStringLiteral("20"));
+        QLineEdit *box = input(main, Dry);
+        QApplication::clipboard()->setText(QStringLiteral("25") + QString(10'000'000, u' '));
+        box->paste();
+        QCOMPARE(box->text().size(), qsizetype(MaxReadingCharacters));
+        QVERIFY(box->text().startsWith(QStringLiteral("25 ")));
+        QVERIFY(run_.nextTick());
+        QCOMPARE(Find<QLabel>(main, "lblshitsudo")->text(), QStringLiteral("63.3"));
     }
 
     // The pressure and constant labels feed both windows; hostile texts there fault or read as
