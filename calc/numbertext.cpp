@@ -276,3 +276,70 @@ bool StartsWithNumber(QStringView text)
     }
     return false;
 }
+
+namespace {
+
+bool IsBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\u3000';
+}
+
+// Whether narrow, already stripped of the blanks around it, is [sign] mantissa [exponent].
+bool IsWholeNumber(const char *narrow, std::size_t size)
+{
+    std::size_t i = 0;
+    if (i < size && (narrow[i] == '+' || narrow[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    bool point = false;
+    for (; i < size; ++i) {
+        if (IsDigit(narrow[i]))
+            ++digits;
+        else if (narrow[i] == '.' && !point)
+            point = true;
+        else
+            break;
+    }
+    if (digits == 0)
+        return false;
+    if (i < size && (narrow[i] == 'E' || narrow[i] == 'e')) {
+        ++i;
+        if (i < size && (narrow[i] == '+' || narrow[i] == '-'))
+            ++i;
+        const std::size_t begin = i;
+        while (i < size && IsDigit(narrow[i]))
+            ++i;
+        if (i == begin)
+            return false;
+    }
+    return i == size;
+}
+
+} // namespace
+
+std::optional<double> WholeNumberFromText(QStringView text, bool commaIsPoint)
+{
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && IsBlank(text[begin].unicode()))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1].unicode()))
+        --end;
+    QVarLengthArray<char, 64> narrow;
+    for (qsizetype i = begin; i < end; ++i) {
+        char16_t n = Narrow(text[i].unicode());
+        if (commaIsPoint && n == u',')
+            n = u'.';
+        // A character that cannot stand in a number, blanks and line ends inside included.
+        if (n >= 0x80 || IsDropped(n) || n < 0x20)
+            return std::nullopt;
+        narrow.push_back(static_cast<char>(n));
+    }
+    const auto size = static_cast<std::size_t>(narrow.size());
+    if (!IsWholeNumber(narrow.data(), size))
+        return std::nullopt;
+    const Mantissa m = ScanMantissa(narrow.data(), size);
+    const long long exponent = ScanExponent(narrow.data(), size, m.end);
+    if (m.isZero())
+        return m.negative ? -0.0 : 0.0;
+    return MantissaValue(narrow.data(), m, exponent);
+}

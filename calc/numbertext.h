@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 // The lenient parse through which every number is read from a control. Blanks, tabs, line
 // feeds and ideographic spaces are dropped wherever they stand; then the longest leading
@@ -18,3 +19,14 @@ QString TextFromNumber(double x);
 // Whether NumberFromText finds a number at the start of the text rather than reading it as 0:
 // after the dropped blanks, an optional sign and then a digit, or a point and a digit.
 bool StartsWithNumber(QStringView text);
+
+// The strict reading of a text that must be one number as a whole: a file's field, an argument
+// of wetra-calc, a value it takes from a settings file. Blanks, tabs and ideographic spaces may
+// stand before and after it; in between there is an optional sign, digits with at most one
+// decimal point (at least one digit), and optionally an exponent E, sign, digits. Full-width
+// forms read as their half-width ones, and U+2212 as the minus sign. Anything else ("08:00",
+// "1,013", "0x19", "2 5", the empty text) is no number: nullopt. With commaIsPoint a comma
+// serves as the decimal point too, as in the files of a decimal-comma locale ("25,5"). The
+// value is the one NumberFromText gives for the same text; a number beyond the double range
+// throws CalcFault (overflow).
+std::optional<double> WholeNumberFromText(QStringView text, bool commaIsPoint = false);

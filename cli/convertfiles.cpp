@@ -1,5 +1,6 @@
 #include "convertfiles.h"
 
+#include "messagetext.h"
 #include "progress.h"
 
 #include <cerrno>
@@ -20,7 +21,8 @@ const std::string StandardInputName = "(standard input)";
 void Message(Progress &progress, const std::string &text)
 {
     progress.clear();
-    std::fprintf(stderr, "wetra-calc: %s\n", text.c_str());
+    const std::string line = "wetra-calc: " + EscapedBytes(text) + '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 bool WriteAll(std::string &bytes)
@@ -56,6 +58,15 @@ int OpenInput(const std::string &path, std::uint64_t &size)
     return fd;
 }
 
+// Whether the open input is the very file standard output goes to: converting it would feed
+// the program its own output, without end.
+bool IsOutput(int fd, const struct stat &output)
+{
+    struct stat status;
+    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_dev == output.st_dev &&
+           status.st_ino == output.st_ino;
+}
+
 enum class Outcome
 {
     Done,
@@ -83,6 +94,8 @@ Outcome ConvertOne(int fd, const std::string &name, const CalcOptions &options,
             break;
         bytes += std::uint64_t(n);
         converter.feed(chunk.data(), std::size_t(n));
+        if (converter.refused())
+            break;
         if (converter.output().size() >= FlushBytes && !WriteAll(converter.output()))
             return Outcome::OutputFailed;
         progress.update(bytes, converter.lines());
@@ -102,6 +115,8 @@ int ConvertFiles(const CalcOptions &options, const Calculation &calculation)
         inputs.emplace_back("-");
     Progress progress(!options.quiet && ::isatty(STDERR_FILENO));
     std::vector<char> chunk(ChunkBytes);
+    struct stat output;
+    const bool outputKnown = ::fstat(STDOUT_FILENO, &output) == 0 && S_ISREG(output.st_mode);
     int status = 0;
     for (const std::string &input : inputs) {
         const bool standardInput = input == "-";
@@ -115,6 +130,13 @@ int ConvertFiles(const CalcOptions &options, const Calculation &calculation)
             continue;
         }
         const std::string &name = standardInput ? StandardInputName : input;
+        if (outputKnown && IsOutput(fd, output)) {
+            Message(progress, name + ": input file is output file");
+            if (!standardInput)
+                ::close(fd);
+            status = 1;
+            continue;
+        }
         progress.start(name, size);
         const Outcome outcome = ConvertOne(fd, name, options, calculation, progress, chunk);
         if (!standardInput)

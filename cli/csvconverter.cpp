@@ -1,12 +1,16 @@
 #include "csvconverter.h"
 
+#include "ansitext.h"
 #include "calcfault.h"
 #include "csvfields.h"
 #include "fastfigures.h"
+#include "messagetext.h"
 #include "psychrometrics.h"
 #include "quantities.h"
+#include "settingsource.h"
 #include "usageerror.h"
 
+#include <QByteArrayView>
 #include <algorithm>
 #include <cstring>
 
@@ -16,24 +20,38 @@ constexpr const char *ColumnNames[] = {"relative_humidity", "vapour_pressure", "
                                        "absolute_humidity", "humidity_deficit"};
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-std::uint64_t CountLineFeeds(std::string_view bytes)
-{
-    return std::uint64_t(std::count(bytes.begin(), bytes.end(), '\n'));
-}
-
-// A field as a message shows it: short, on one line.
+// A field as a message shows it: short, on one line, control bytes escaped.
 std::string Shown(std::string_view field)
 {
-    std::string shown(field.substr(0, 40));
-    std::replace_if(
-        shown.begin(), shown.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    return '"' + shown + (field.size() > 40 ? "...\"" : "\"");
+    const std::string_view kept = field.substr(0, 40);
+    return '"' + EscapedBytes(kept) + (field.size() > kept.size() ? "...\"" : "\"");
 }
 
-int IndexOf(const std::vector<std::string> &fields, const std::string &name)
+// The names of the first line, decoded as a whole by the rule of the program's text files: a
+// byte-order mark or valid UTF-8 reads as UTF-8, anything else as CP932.
+std::vector<QString> DecodedNames(std::string_view record, char delimiter)
 {
-    const auto it = std::find(fields.begin(), fields.end(), name);
-    return it == fields.end() ? -1 : int(it - fields.begin());
+    const bool utf8 = record.starts_with(ByteOrderMark) ||
+                      QByteArrayView(record.data(), qsizetype(record.size())).isValidUtf8();
+    if (record.starts_with(ByteOrderMark))
+        record.remove_prefix(ByteOrderMark.size());
+    std::vector<QString> names;
+    for (const std::string &field : SplitFields(record, delimiter)) {
+        const QByteArray bytes = QByteArray::fromStdString(field);
+        names.push_back(utf8 ? QString::fromUtf8(bytes) : DecodeAnsi(bytes));
+    }
+    return names;
+}
+
+int IndexOf(const std::vector<QString> &names, const QString &name)
+{
+    const auto it = std::find(names.begin(), names.end(), name);
+    return it == names.end() ? -1 : int(it - names.begin());
+}
+
+bool IsUtf16(std::string_view bytes)
+{
+    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
 }
 
 } // namespace
@@ -42,14 +60,18 @@ CsvConverter::CsvConverter(const Calculation &calculation, const CalcOptions &op
                            std::string name, Report report)
     : calculation_(calculation), all_(options.all), dryChoice_(options.dryColumn),
       wetChoice_(options.wetColumn), name_(std::move(name)), report_(std::move(report)),
+      forcedDelimiter_(options.separator), decimalComma_(options.decimalComma),
       dryIndex_(options.dryColumn.number - 1), wetIndex_(options.wetColumn.number - 1)
 {
 }
 
 void CsvConverter::feed(const char *data, std::size_t size)
 {
+    if (refused_)
+        return;
     if (start_ > 0 && start_ >= buffer_.size() / 2) {
         buffer_.erase(0, start_);
+        scanned_ -= start_;
         start_ = 0;
     }
     buffer_.append(data, size);
@@ -58,22 +80,36 @@ void CsvConverter::feed(const char *data, std::size_t size)
 
 void CsvConverter::finish()
 {
-    process(true);
+    if (!refused_)
+        process(true);
     if (skipping_) {
         emptyColumns();
         skipping_ = false;
     }
+    resolvePending(-1);
     buffer_.clear();
-    start_ = 0;
+    start_ = scanned_ = 0;
 }
 
 bool CsvConverter::startInput(bool atEnd)
 {
     const std::string_view rest = std::string_view(buffer_).substr(start_);
-    const std::size_t lf = rest.find('\n');
-    if (lf == std::string_view::npos && !atEnd && rest.size() <= MaxRecordBytes)
+    if (rest.size() < 2 && !atEnd)
         return false;
-    delimiter_ = DetectDelimiter(rest.substr(0, lf));
+    if (IsUtf16(rest)) {
+        refused_ = bad_ = true;
+        report_(name_ + ": a UTF-16 file (such as Excel's \"Unicode text\"); save it as \"CSV "
+                        "UTF-8\" and convert that");
+        return false;
+    }
+    bool complete = false;
+    const char detected = DetectDelimiter(rest.substr(0, MaxRecordBytes), decimalComma_, complete);
+    if (!complete && !atEnd && rest.size() <= MaxRecordBytes)
+        return false;
+    delimiter_ = forcedDelimiter_ ? forcedDelimiter_ : detected;
+    commaIsPoint_ = decimalComma_ || delimiter_ == ';';
+    scan_ = RecordScan(delimiter_);
+    scanned_ = start_;
     started_ = true;
     return true;
 }
@@ -84,73 +120,80 @@ void CsvConverter::process(bool atEnd)
         return;
     while (start_ < buffer_.size()) {
         const char *const data = buffer_.data();
-        const char *const begin = data + start_;
-        const char *const end = data + buffer_.size();
+        if (afterCr_) {
+            afterCr_ = false;
+            if (data[start_] == '\n') {
+                out_ += '\n';
+                scanned_ = ++start_;
+                continue;
+            }
+        }
         if (skipping_) {
-            passThrough(begin, end, atEnd);
-            if (skipping_)
+            if (!passThrough(atEnd))
                 return;
             continue;
         }
-        bool unclosed = false;
-        const char *const lf = FindRecordEnd(begin, end, delimiter_, atEnd, unclosed);
+        const char *const begin = data + start_;
+        const char *const end = data + buffer_.size();
+        const char *const stop = scan_.run(data + scanned_, end);
+        scanned_ = std::size_t(stop - data);
         // Too long to keep whatever the pieces it came in, so that the output never depends on
-        // them.
-        if (std::size_t((lf ? lf : end) - begin) > MaxRecordBytes) {
+        // them: the record passes through to its real end.
+        if (std::size_t(stop - begin) > MaxRecordBytes) {
             recordLine_ = line_;
             skipping_ = true;
             badRow("a line longer than 1 MiB");
-        } else if (lf) {
-            const char *contentEnd = lf > begin && lf[-1] == '\r' ? lf - 1 : lf;
-            record({begin, std::size_t(contentEnd - begin)},
-                   {contentEnd, std::size_t(lf + 1 - contentEnd)}, false);
-            start_ = std::size_t(lf + 1 - data);
+        } else if (stop != end) {
+            const std::uint64_t inside = scan_.lines();
+            record({begin, std::size_t(stop - begin)}, {stop, 1}, false);
+            line_ += inside + 1;
+            afterCr_ = *stop == '\r';
+            scanned_ = start_ = std::size_t(stop + 1 - data);
+            scan_.reset();
         } else if (atEnd) {
-            record({begin, std::size_t(end - begin)}, {}, unclosed);
-            start_ = buffer_.size();
+            const std::uint64_t inside = scan_.lines();
+            record({begin, std::size_t(end - begin)}, {}, scan_.unclosed());
+            line_ += inside;
+            scanned_ = start_ = buffer_.size();
+            scan_.reset();
         } else {
             return;
         }
     }
 }
 
-// A record too long to keep: its bytes go out as they come until the line end after them,
-// where the empty result columns are added. A CR at the end of a piece waits for the next.
-void CsvConverter::passThrough(const char *begin, const char *end, bool atEnd)
+// A record too long to keep: its bytes go out as they come, the scan going on over them, to
+// the line end outside quotes that ends it (or the end of the input), where the empty result
+// columns are added. False when the bytes ran out first.
+bool CsvConverter::passThrough(bool atEnd)
 {
-    const auto lf = static_cast<const char *>(std::memchr(begin, '\n', std::size_t(end - begin)));
-    const char *stop = lf ? lf : end;
-    const char *contentEnd = stop > begin && stop[-1] == '\r' ? stop - 1 : stop;
-    if (!lf && atEnd) {
-        out_.append(begin, end);
-        emptyColumns();
-        skipping_ = false;
-        start_ = buffer_.size();
-        return;
+    const char *const data = buffer_.data();
+    const char *const end = data + buffer_.size();
+    const char *const stop = scan_.run(data + scanned_, end);
+    out_.append(data + start_, stop);
+    scanned_ = start_ = std::size_t(stop - data);
+    if (stop == end) {
+        if (atEnd) {
+            emptyColumns();
+            line_ += scan_.lines();
+            skipping_ = false;
+            scan_.reset();
+        }
+        return false;
     }
-    if (!lf && contentEnd == stop) {
-        out_.append(begin, end);
-        line_ += CountLineFeeds({begin, std::size_t(end - begin)});
-        start_ = buffer_.size();
-        return;
-    }
-    if (!lf) {
-        out_.append(begin, contentEnd);
-        start_ = std::size_t(contentEnd - buffer_.data());
-        return;
-    }
-    out_.append(begin, contentEnd);
     emptyColumns();
-    out_.append(contentEnd, lf + 1);
-    ++line_;
+    out_ += *stop;
+    afterCr_ = *stop == '\r';
+    line_ += scan_.lines() + 1;
     skipping_ = false;
-    start_ = std::size_t(lf + 1 - buffer_.data());
+    scan_.reset();
+    scanned_ = ++start_;
+    return true;
 }
 
 void CsvConverter::record(std::string_view content, std::string_view lineEnd, bool unclosed)
 {
     recordLine_ = line_;
-    line_ += CountLineFeeds(content) + (lineEnd.empty() ? 0 : 1);
     if (!firstDone_) {
         firstDone_ = true;
         firstRecord(content, lineEnd, unclosed);
@@ -168,12 +211,12 @@ void CsvConverter::firstRecord(std::string_view content, std::string_view lineEn
         fields.remove_prefix(ByteOrderMark.size());
     bool header = false;
     if (!dryChoice_.name.empty() || !wetChoice_.name.empty()) {
-        const std::vector<std::string> names = SplitFields(fields, delimiter_);
+        const std::vector<QString> names = DecodedNames(content, delimiter_);
         for (auto [choice, index] :
              {std::pair{&dryChoice_, &dryIndex_}, std::pair{&wetChoice_, &wetIndex_}}) {
             if (choice->name.empty())
                 continue;
-            *index = IndexOf(names, choice->name);
+            *index = IndexOf(names, ArgumentText(choice->name));
             if (*index < 0)
                 throw UsageError(name_ + ": no column named \"" + choice->name +
                                  "\" in the first line");
@@ -185,11 +228,15 @@ void CsvConverter::firstRecord(std::string_view content, std::string_view lineEn
         double value = 0;
         header = !readFields(fields, dry, wet);
         try {
-            header = header || (!dry.empty() && ReadField(dry, value) == FieldKind::NotANumber) ||
-                     (!wet.empty() && ReadField(wet, value) == FieldKind::NotANumber);
+            header =
+                header ||
+                (!dry.empty() && ReadField(dry, value, commaIsPoint_) == FieldKind::NotANumber) ||
+                (!wet.empty() && ReadField(wet, value, commaIsPoint_) == FieldKind::NotANumber);
         } catch (const CalcFault &) {
         }
     }
+    if (header)
+        headerNames_ = SplitFields(fields, delimiter_);
     out_.append(content);
     if (header) {
         for (std::size_t i = 0; i < (all_ ? std::size(ColumnNames) : 1); ++i) {
@@ -245,16 +292,17 @@ void CsvConverter::row(std::string_view content, bool unclosed)
         return;
     }
     double dry = 0, wet = 0;
+    const bool firstData = !dataSeen_;
+    dataSeen_ = true;
     try {
-        const FieldKind dryKind = ReadField(dryField, dry);
-        const FieldKind wetKind = ReadField(wetField, wet);
+        const FieldKind dryKind = ReadField(dryField, dry, commaIsPoint_);
+        const FieldKind wetKind = ReadField(wetField, wet, commaIsPoint_);
         if (dryKind == FieldKind::NotANumber || wetKind == FieldKind::NotANumber) {
-            badRow(std::string(dryKind == FieldKind::NotANumber ? "the dry-bulb field "
-                                                                : "the wet-bulb field ") +
-                   Shown(dryKind == FieldKind::NotANumber ? dryField : wetField) +
-                   " does not start with a number");
+            const bool isDry = dryKind == FieldKind::NotANumber;
+            badField(isDry, isDry ? dryField : wetField, firstData);
             return;
         }
+        resolvePending(-1);
         if (dryKind == FieldKind::Empty || wetKind == FieldKind::Empty) {
             emptyColumns();
             return;
@@ -264,6 +312,54 @@ void CsvConverter::row(std::string_view content, bool unclosed)
         return;
     }
     compute(dry, wet);
+}
+
+// The message for a field that is not wholly a number: the line, the column and the text; for
+// a decimal comma where commas separate the fields, how to read it as one; on the first data
+// row, how to pick the columns.
+void CsvConverter::badField(bool dry, std::string_view field, bool firstData)
+{
+    const int column = (dry ? dryIndex_ : wetIndex_) + 1;
+    std::string why = std::string(dry ? "the dry-bulb field" : "the wet-bulb field") + " (column " +
+                      std::to_string(column) + ") " + Shown(field) + " is not a number";
+    double value = 0;
+    try {
+        if (!commaIsPoint_ && ReadField(field, value, true) == FieldKind::Number)
+            why += "; for decimal commas use --separator ';' or --decimal-comma";
+    } catch (const CalcFault &) {
+    }
+    const std::string message = name_ + ":" + std::to_string(recordLine_) + ": " + why;
+    bad_ = true;
+    emptyColumns();
+    // The first data row fails: when the next one fails in the same column too, the columns
+    // are most likely not the first two, and the message tells how to pick them.
+    if (firstData && !headerNames_.empty()) {
+        pending_ = message;
+        pendingColumn_ = column;
+        return;
+    }
+    resolvePending(column);
+    report_(message);
+}
+
+void CsvConverter::resolvePending(int column)
+{
+    if (pending_.empty())
+        return;
+    if (column == pendingColumn_)
+        pending_ += " (--columns picks the dry and wet columns, by number or by the first line's "
+                    "names: " +
+                    HeaderList() + ")";
+    report_(pending_);
+    pending_.clear();
+}
+
+std::string CsvConverter::HeaderList() const
+{
+    std::string list;
+    for (const std::string &name : headerNames_)
+        list += (list.empty() ? "" : ", ") + EscapedBytes(name);
+    return list;
 }
 
 void CsvConverter::compute(double dry, double wet)
@@ -276,8 +372,10 @@ void CsvConverter::compute(double dry, double wet)
         const double h = RelativeHumidity(dry, wet, K, p);
         out_ += delimiter_;
         AppendHumidityText(out_, h);
-        if (!all_)
+        if (!all_) {
+            decimalCommas(mark);
             return;
+        }
         const Quantities q = ComputeQuantities(dry, wet, K, p);
         out_ += delimiter_;
         AppendRoundedText(out_, q.vapourPressure);
@@ -288,10 +386,19 @@ void CsvConverter::compute(double dry, double wet)
         AppendRoundedText(out_, q.absoluteHumidity);
         out_ += delimiter_;
         AppendRoundedText(out_, q.humidityDeficit);
+        decimalCommas(mark);
     } catch (const CalcFault &fault) {
         out_.resize(mark);
         badRow(std::string("cannot compute: ") + fault.what());
     }
+}
+
+// In a file of decimal commas the added figures carry them too, so that the spreadsheet that
+// reads the file back takes them for numbers.
+void CsvConverter::decimalCommas(std::size_t from)
+{
+    if (commaIsPoint_)
+        std::replace(out_.begin() + std::ptrdiff_t(from), out_.end(), '.', ',');
 }
 
 void CsvConverter::emptyColumns()
@@ -302,6 +409,7 @@ void CsvConverter::emptyColumns()
 // One message for the row, which still gets its (empty) result columns.
 void CsvConverter::badRow(const std::string &why)
 {
+    resolvePending(-1);
     bad_ = true;
     report_(name_ + ":" + std::to_string(recordLine_) + ": " + why);
     if (!skipping_)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "csvfields.h"
 #include "options.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The psychrometer settings as numbers, read from their texts as the window reads its labels.
 struct Calculation
@@ -17,8 +19,9 @@ struct Calculation
 };
 
 // Converts one input, fed in pieces of any size, into the same lines with the result columns
-// added. Every line comes back as it came, its own line end kept, so nothing is lost or
-// reordered; memory stays bounded by the longest record kept whole, MaxRecordBytes.
+// added. LF, CR LF and a lone CR each end a line; every line comes back as it came, its own
+// line end kept, the columns before it, so nothing is lost or reordered. Memory stays bounded
+// by the longest record kept whole, MaxRecordBytes; a longer one passes through to its end.
 class CsvConverter
 {
 public:
@@ -36,8 +39,11 @@ public:
 
     // What has been converted so far; the caller writes it out and clears it.
     std::string &output() { return out_; }
-    // True once a row could not be read or computed.
+    // True once a row could not be read or computed, or the input was refused.
     bool hadBadRows() const { return bad_; }
+    // True when the input is one the converter does not read (UTF-16): nothing of it is
+    // written, and the rest of it need not be fed.
+    bool refused() const { return refused_; }
     std::uint64_t lines() const { return line_ - 1; }
 
 private:
@@ -47,9 +53,13 @@ private:
     void firstRecord(std::string_view content, std::string_view lineEnd, bool unclosed);
     void row(std::string_view content, bool unclosed);
     bool readFields(std::string_view content, std::string_view &dry, std::string_view &wet);
+    void badField(bool dry, std::string_view field, bool firstData);
+    std::string HeaderList() const;
+    void resolvePending(int column);
     void compute(double dry, double wet);
     void emptyColumns();
-    void passThrough(const char *begin, const char *end, bool atEnd);
+    void decimalCommas(std::size_t from);
+    bool passThrough(bool atEnd);
     void badRow(const std::string &why);
 
     Calculation calculation_;
@@ -60,13 +70,30 @@ private:
 
     std::string buffer_;
     std::size_t start_ = 0;
+    // How far the record at start_ has been scanned, and the scan's state there.
+    std::size_t scanned_ = 0;
+    RecordScan scan_;
     std::string out_;
     std::string dryStore_, wetStore_, scratch_;
     std::uint64_t line_ = 1;
     std::uint64_t recordLine_ = 1;
     bool started_ = false, firstDone_ = false;
     bool skipping_ = false;
+    // The last line end was a CR: an LF right after it belongs to the same line end.
+    bool afterCr_ = false;
+    bool refused_ = false;
+    char forcedDelimiter_ = 0;
+    bool decimalComma_ = false;
     char delimiter_ = ',';
+    // A comma in a number is its decimal point: semicolon files, or --decimal-comma.
+    bool commaIsPoint_ = false;
     int dryIndex_ = 0, wetIndex_ = 1;
     bool bad_ = false;
+    // Whether a data row has been read yet, and the first line's names for the --columns hint.
+    bool dataSeen_ = false;
+    std::vector<std::string> headerNames_;
+    // The first data row's bad-field message, held until the next data row tells whether it
+    // fails in the same column.
+    std::string pending_;
+    int pendingColumn_ = 0;
 };

@@ -2,53 +2,91 @@
 
 #include <cstring>
 
-char DetectDelimiter(std::string_view firstLine)
+namespace {
+
+bool IsDigit(char c)
 {
-    std::size_t tabs = 0, commas = 0;
-    bool quoted = false;
-    for (char c : firstLine) {
-        if (c == '"')
-            quoted = !quoted;
-        else if (!quoted && c == '\t')
-            ++tabs;
-        else if (!quoted && c == ',')
-            ++commas;
-    }
-    return tabs > commas ? '\t' : ',';
+    return c >= '0' && c <= '9';
 }
 
-const char *FindRecordEnd(const char *begin, const char *end, char delimiter, bool atEnd,
-                          bool &unclosed)
-{
-    unclosed = false;
-    const auto lf = static_cast<const char *>(std::memchr(begin, '\n', std::size_t(end - begin)));
-    const char *lineEnd = lf ? lf : end;
-    if (!std::memchr(begin, '"', std::size_t(lineEnd - begin)))
-        return lf;
+} // namespace
 
-    bool fieldStart = true, quoted = false;
-    for (const char *p = begin; p < end; ++p) {
-        const char c = *p;
+char DetectDelimiter(std::string_view start, bool commaIsPoint, bool &complete)
+{
+    std::size_t tabs = 0, commas = 0, semicolons = 0, decimalCommas = 0;
+    // Quotes as RecordScan reads them, with any of the three as a field's end.
+    bool quoted = false, fieldStart = true;
+    complete = false;
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        const char c = start[i];
         if (quoted) {
             if (c != '"')
                 continue;
-            if (p + 1 == end && !atEnd)
-                return nullptr;
-            if (p + 1 < end && p[1] == '"')
-                ++p;
-            else
-                quoted = false;
-        } else if (c == '\n') {
+            if (i + 1 < start.size() && start[i + 1] == '"') {
+                ++i;
+                continue;
+            }
+            quoted = false;
+            continue;
+        }
+        if (c == '\n' || c == '\r') {
+            complete = true;
+            break;
+        }
+        const bool separator = c == '\t' || c == ';' || c == ',';
+        if (c == '\t')
+            ++tabs;
+        else if (c == ';')
+            ++semicolons;
+        else if (c == ',') {
+            ++commas;
+            if (i > 0 && i + 1 < start.size() && IsDigit(start[i - 1]) && IsDigit(start[i + 1]))
+                ++decimalCommas;
+        }
+        quoted = fieldStart && c == '"';
+        fieldStart = separator;
+    }
+    if (commaIsPoint)
+        commas = decimalCommas = 0;
+    const bool semicolon = semicolons > 0 && (semicolons >= commas || decimalCommas == commas);
+    const std::size_t rival = semicolon ? semicolons : commas;
+    if (tabs > rival)
+        return '\t';
+    if (semicolon)
+        return ';';
+    return commaIsPoint && commas == 0 ? '\t' : ',';
+}
+
+const char *RecordScan::run(const char *p, const char *end)
+{
+    for (; p < end; ++p) {
+        const char c = *p;
+        if (quoted_) {
+            if (quoteInQuoted_) {
+                quoteInQuoted_ = false;
+                if (c == '"')
+                    continue;
+                quoted_ = false;
+            } else {
+                if (c == '"')
+                    quoteInQuoted_ = true;
+                else if (c == '\r' || (c == '\n' && !lastWasCr_))
+                    ++lines_;
+                lastWasCr_ = c == '\r';
+                continue;
+            }
+        }
+        if (c == '\n' || c == '\r')
             return p;
-        } else if (c == delimiter) {
-            fieldStart = true;
+        if (c == delimiter_) {
+            fieldStart_ = true;
         } else {
-            quoted = fieldStart && c == '"';
-            fieldStart = false;
+            quoted_ = fieldStart_ && c == '"';
+            fieldStart_ = false;
+            lastWasCr_ = false;
         }
     }
-    unclosed = quoted;
-    return nullptr;
+    return end;
 }
 
 std::size_t UnquoteField(std::string_view content, std::size_t pos, char delimiter,

@@ -1,28 +1,57 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Records and fields of a CSV or tab-separated file, RFC 4180 style: a field that starts with a
-// quote runs to the matching quote, holds delimiters and line ends, and a doubled quote in it
-// stands for one. A quote anywhere else is an ordinary character, and characters after a
-// closing quote belong to the field.
+// Records and fields of a comma-, semicolon- or tab-separated file, RFC 4180 style: a field that
+// starts with a quote runs to the matching quote, holds delimiters and line ends, and a doubled
+// quote in it stands for one. A quote anywhere else is an ordinary character, and characters after
+// a closing quote belong to the field.
 
-// The delimiter of a file, from its first line: tab when the line holds more tabs than commas
-// outside quotes, else comma.
-char DetectDelimiter(std::string_view firstLine);
+// The delimiter of a file, from its first record (bytes up to its first line end outside
+// quotes): comma, tab or semicolon, counted outside quotes. Semicolon when the record holds
+// one and no more commas than semicolons, or only commas between two digits (the decimal
+// commas of "25,5;20,1"); tab when it holds more tabs than that winner. A record with none of
+// them gives comma, and the file is read as one column. With commaIsPoint (decimal commas
+// asked for) a comma is never the delimiter. complete tells whether the record's end was in
+// the bytes.
+char DetectDelimiter(std::string_view start, bool commaIsPoint, bool &complete);
 
 // Unquotes the field that starts with a quote at pos into scratch; returns the position of the
 // delimiter after it, or npos at the end of the record.
 std::size_t UnquoteField(std::string_view content, std::size_t pos, char delimiter,
                          std::string &scratch);
 
-// Where the record starting at begin ends: at the LF that ends its last line. Null when the
-// bytes run out first; unclosed then tells whether they ended inside a quoted field. Before
-// the end of the input (atEnd false) a quote as the last byte is not yet known to close.
-const char *FindRecordEnd(const char *begin, const char *end, char delimiter, bool atEnd,
-                          bool &unclosed);
+// Where a record ends, found piece by piece: a CR or LF outside quotes. The scan keeps its
+// state between pieces, so a record of any length is scanned once and a piece may end
+// anywhere, also between the two quotes of a doubled quote or inside a CR LF.
+class RecordScan
+{
+public:
+    explicit RecordScan(char delimiter = ',') : delimiter_(delimiter) {}
+
+    // Scans [p, end) and returns the CR or LF that ends the record, or end when the bytes run
+    // out first. The line end itself is not consumed.
+    const char *run(const char *p, const char *end);
+    // A new record starts after the line end that run returned.
+    void reset()
+    {
+        fieldStart_ = true;
+        quoted_ = quoteInQuoted_ = lastWasCr_ = false;
+        lines_ = 0;
+    }
+    // At the end of the input: whether the bytes ended inside a quoted field.
+    bool unclosed() const { return quoted_ && !quoteInQuoted_; }
+    // The line ends inside the record's quoted fields scanned so far (CR LF counts as one).
+    std::uint64_t lines() const { return lines_; }
+
+private:
+    char delimiter_;
+    bool fieldStart_ = true, quoted_ = false, quoteInQuoted_ = false, lastWasCr_ = false;
+    std::uint64_t lines_ = 0;
+};
 
 // Calls visit with each field's index and value (quotes removed) until it returns false. An
 // unquoted value is a view into content; a quoted one is unquoted into scratch, which holds it

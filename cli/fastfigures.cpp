@@ -16,7 +16,7 @@ constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // A field of at most 15 digits with an optional minus sign and point, and nothing else: its
 // digits as a whole number and the power of ten are both exact doubles, so one division gives
 // the correctly rounded value, as the library's parse inside NumberFromText does.
-bool ReadPlainDecimal(std::string_view field, double &value)
+bool ReadPlainDecimal(std::string_view field, bool commaIsPoint, double &value)
 {
     std::size_t i = 0;
     const bool negative = field[0] == '-';
@@ -32,7 +32,7 @@ bool ReadPlainDecimal(std::string_view field, double &value)
                 return false;
             if (fraction >= 0)
                 ++fraction;
-        } else if (c == '.' && fraction < 0) {
+        } else if ((c == '.' || (commaIsPoint && c == ',')) && fraction < 0) {
             fraction = 0;
         } else {
             return false;
@@ -80,20 +80,21 @@ void AppendText(std::string &out, const QString &text)
 
 } // namespace
 
-FieldKind ReadField(std::string_view field, double &value)
+FieldKind ReadField(std::string_view field, double &value, bool commaIsPoint)
 {
     if (field.empty())
         return FieldKind::Empty;
-    if (ReadPlainDecimal(field, value))
+    if (ReadPlainDecimal(field, commaIsPoint, value))
         return FieldKind::Number;
     bool ascii = true;
     for (char c : field)
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     const QByteArray bytes(field.data(), qsizetype(field.size()));
     const QString text = ascii ? QString::fromLatin1(bytes) : DecodeTextFile(bytes);
-    if (!StartsWithNumber(text))
+    const std::optional<double> number = WholeNumberFromText(text, commaIsPoint);
+    if (!number)
         return FieldKind::NotANumber;
-    value = NumberFromText(text);
+    value = *number;
     return FieldKind::Number;
 }
 

@@ -1,50 +1,47 @@
 #include "humiditytable.h"
 
-#include "numbertext.h"
+#include "exactdecimal.h"
 #include "resulttext.h"
 #include "usageerror.h"
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 namespace {
 
 constexpr int MaxRows = 1000;
 constexpr int MaxColumns = 100;
 
-// The texts FROM, FROM + STEP, ... up to TO, each written as TextFromNumber writes it, so that
-// 0.1 steps give "0.3" and not a binary neighbour of it.
-QStringList Steps(const char *option, const Range &range, int limit)
+// The exact decimals FROM, FROM + STEP, ... up to TO, at the decimals of the most precise of
+// the three, so that 0.1 steps give "-0.8" and never a binary neighbour of it.
+std::vector<ExactDecimal> Steps(const char *option, const Range &range, int limit)
 {
-    const QString texts[] = {ArgumentText(range.from), ArgumentText(range.to),
-                             ArgumentText(range.step)};
-    for (const QString &text : texts)
-        if (!StartsWithNumber(text))
-            throw UsageError(std::string(option) + " needs FROM:TO:STEP in numbers");
-    double from = 0, to = 0, step = 0;
-    try {
-        from = NumberFromText(texts[0]);
-        to = NumberFromText(texts[1]);
-        step = NumberFromText(texts[2]);
-    } catch (const std::exception &) {
-        throw UsageError(std::string(option) + ": a number beyond the double range");
+    std::optional<ExactDecimal> values[3];
+    const std::string *texts[] = {&range.from, &range.to, &range.step};
+    int decimals = 0;
+    for (int i = 0; i < 3; ++i) {
+        values[i] = ExactDecimalFromText(ArgumentText(*texts[i]));
+        if (!values[i])
+            throw UsageError(std::string(option) +
+                             " needs FROM:TO:STEP in plain decimal numbers, not " + range.from +
+                             ':' + range.to + ':' + range.step);
+        decimals = std::max(decimals, values[i]->decimals);
     }
-    if (!(step > 0) || from > to)
+    for (auto &value : values) {
+        value = WithDecimals(*value, decimals);
+        if (!value)
+            throw UsageError(std::string(option) + " has too many digits");
+    }
+    const std::int64_t from = values[0]->units, to = values[1]->units, step = values[2]->units;
+    if (step <= 0 || from > to)
         throw UsageError(std::string(option) + " needs FROM <= TO and a STEP above 0");
-    // A step that lands on TO up to the last few bits counts as reaching it.
-    const double count = std::floor((to - from) / step * (1 + 1e-12)) + 1;
-    if (!(count <= limit))
+    if ((to - from) / step + 1 > limit)
         throw UsageError(std::string(option) + " gives more than " + std::to_string(limit) +
                          (limit == MaxRows ? " rows" : " columns"));
-    QStringList steps;
-    for (int i = 0; i < int(count); ++i)
-        steps.append(TextFromNumber(from + i * step));
+    std::vector<ExactDecimal> steps;
+    for (std::int64_t units = from; units <= to; units += step)
+        steps.push_back({units, decimals});
     return steps;
-}
-
-QString WetText(const QString &dry, const QString &difference)
-{
-    return TextFromNumber(NumberFromText(dry) - NumberFromText(difference));
 }
 
 std::string Utf8(const QString &text)
@@ -58,13 +55,23 @@ HumidityTable BuildHumidityTable(const CalcOptions &options, const RunSettings &
 {
     HumidityTable table;
     table.settings = settings;
-    table.dry = Steps("--dry", options.dry, MaxRows);
-    table.difference = Steps("--difference", options.difference, MaxColumns);
-    for (const QString &dry : table.dry) {
+    const std::vector<ExactDecimal> dry = Steps("--dry", options.dry, MaxRows);
+    const std::vector<ExactDecimal> difference =
+        Steps("--difference", options.difference, MaxColumns);
+    for (const ExactDecimal &d : dry)
+        table.dry.append(TextFromExactDecimal(d));
+    for (const ExactDecimal &d : difference)
+        table.difference.append(TextFromExactDecimal(d));
+    // Each cell is what "wetra-calc DRY WET" gives for the row's text and the exact wet bulb.
+    for (const ExactDecimal &d : dry) {
         QStringList row;
-        for (const QString &difference : table.difference)
-            row.append(
-                ResultText(dry, WetText(dry, difference), settings.pressure, settings.constant));
+        for (const ExactDecimal &diff : difference) {
+            const std::optional<ExactDecimal> wet = Difference(d, diff);
+            if (!wet)
+                throw UsageError("--dry and --difference have too many digits");
+            row.append(ResultText(TextFromExactDecimal(d), TextFromExactDecimal(*wet),
+                                  settings.pressure, settings.constant));
+        }
         table.cells.push_back(row);
     }
     return table;

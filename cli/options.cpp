@@ -129,6 +129,14 @@ bool TakeModeOption(CalcOptions &options, ArgumentWalk &walk, std::vector<std::s
                 "--columns needs two columns, as in --columns 3,4 or --columns dry,wet");
         options.dryColumn = ParseColumn(std::string_view(value).substr(0, comma));
         options.wetColumn = ParseColumn(std::string_view(value).substr(comma + 1));
+    } else if (a == "--separator") {
+        const std::string value = walk.value();
+        if (value == "," || value == ";")
+            options.separator = value[0];
+        else if (value == "tab" || value == "\t")
+            options.separator = '\t';
+        else
+            throw UsageError("--separator is , or ; or tab, not " + value);
     } else if (a == "--dry") {
         options.dry = ParseRange("--dry", walk.value());
     } else if (a == "--difference") {
@@ -154,6 +162,8 @@ bool TakeFlag(CalcOptions &options, std::string_view a, bool &help, bool &versio
 {
     if (a == "-a" || a == "--all")
         options.all = true;
+    else if (a == "--decimal-comma")
+        options.decimalComma = true;
     else if (a == "-q" || a == "--quiet")
         options.quiet = true;
     else if (a == "-c" || a == "--convert")
@@ -173,12 +183,16 @@ bool TakeFlag(CalcOptions &options, std::string_view a, bool &help, bool &versio
 void CheckFits(const CalcOptions &options, const std::vector<std::string> &modeOptions)
 {
     for (const std::string &option : modeOptions) {
-        const bool fits =
-            option == "--columns" ? options.mode == Mode::Convert : options.mode == Mode::Table;
+        const bool converting = option == "--columns" || option == "--separator";
+        const bool fits = converting ? options.mode == Mode::Convert : options.mode == Mode::Table;
         if (!fits)
             throw UsageError("option " + option +
-                             (option == "--columns" ? " needs --convert" : " needs --table"));
+                             (converting ? " needs --convert" : " needs --table"));
     }
+    if (options.decimalComma && options.mode != Mode::Convert)
+        throw UsageError("option --decimal-comma needs --convert");
+    if (options.decimalComma && options.separator == ',')
+        throw UsageError("--decimal-comma does not go with --separator ,");
     if (options.mode == Mode::Table && options.all)
         throw UsageError("option --all does not go with --table");
     if (options.mode == Mode::Table && !options.operands.empty())

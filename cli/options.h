@@ -44,6 +44,9 @@ struct CalcOptions
     bool quiet = false;
     std::vector<std::string> operands;
     ColumnChoice dryColumn{1, {}}, wetColumn{2, {}};
+    // The delimiter --separator forces (',', ';' or '\t'), or 0 to detect it.
+    char separator = 0;
+    bool decimalComma = false;
     Range dry{"0", "40", "1"}, difference{"0", "10", "0.5"};
     TableFormat format = TableFormat::Text;
 };

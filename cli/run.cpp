@@ -4,6 +4,7 @@
 #include "convertfiles.h"
 #include "fastfigures.h"
 #include "humiditytable.h"
+#include "messagetext.h"
 #include "numbertext.h"
 #include "psychrometrics.h"
 #include "quantities.h"
@@ -37,7 +38,7 @@ Calculation CalculationOf(const RunSettings &settings)
 QString Temperature(const char *which, const std::string &argument)
 {
     const QString text = ArgumentText(argument);
-    if (!StartsWithNumber(text))
+    if (!IsNumberText(text))
         throw UsageError(std::string("the ") + which + " temperature \"" + argument +
                          "\" is not a number");
     return text;
@@ -126,7 +127,9 @@ int RunWetraCalc(int argc, const char *const argv[])
     try {
         status = Run(ParseArguments(argc, argv));
     } catch (const UsageError &error) {
-        std::fprintf(stderr, "wetra-calc: %s (see wetra-calc --help)\n", error.what());
+        const std::string line =
+            "wetra-calc: " + EscapedBytes(error.what()) + " (see wetra-calc --help)\n";
+        std::fwrite(line.data(), 1, line.size(), stderr);
         return 2;
     }
     // A full disk or a closed pipe must not pass for a finished run.

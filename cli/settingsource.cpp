@@ -1,6 +1,7 @@
 #include "settingsource.h"
 
 #include "ansitext.h"
+#include "calcfault.h"
 #include "loadedsettings.h"
 #include "numbertext.h"
 #include "regularfile.h"
@@ -11,12 +12,30 @@ namespace {
 QString NumberOption(const char *option, const std::string &value)
 {
     const QString text = ArgumentText(value);
-    if (!StartsWithNumber(text))
+    if (!IsNumberText(text))
         throw UsageError(std::string(option) + " needs a number, not \"" + value + "\"");
     return text;
 }
 
+// A value of the settings file that the run computes with must be a number as a whole, as an
+// option's is: the window would read "abc" as 0 and give a figure.
+void CheckFileValue(const QByteArray &path, const char *what, const QString &value)
+{
+    if (!IsNumberText(value))
+        throw UsageError("the settings file " + path.toStdString() + ": the " + what + " \"" +
+                         value.toStdString() + "\" is not a number");
+}
+
 } // namespace
+
+bool IsNumberText(const QString &text)
+{
+    try {
+        return WholeNumberFromText(text).has_value();
+    } catch (const CalcFault &) {
+        return true;
+    }
+}
 
 QString ArgumentText(const std::string &argument)
 {
@@ -34,6 +53,10 @@ RunSettings ResolveSettings(const CalcOptions &options)
     const QByteArray bytes = read.readable ? read.bytes : QByteArray();
     const LoadedSettings loaded = SettingsFromFileBytes(bytes);
     RunSettings settings{loaded.pressure, loaded.constant, loaded.aspirated};
+    if (!loaded.defaults && !options.pressure)
+        CheckFileValue(path, "pressure", loaded.pressure);
+    if (!loaded.defaults && !options.constant && !options.aspirated)
+        CheckFileValue(path, "constant", loaded.constant);
     if (options.aspirated) {
         settings.aspirated = *options.aspirated;
         settings.constant = TypeConstant(settings.aspirated);

@@ -8,15 +8,21 @@
 
 // Any bytes through the CSV and tab-separated converter, fed in pieces: nothing may crash, and
 // every input line comes back as it came, its line end kept, with only result columns added.
-// The first byte picks the columns and --all, the second the size of the pieces.
+// The first byte picks the columns, --all and --decimal-comma, the second the separator
+// (detected, or one forced) and the size of the pieces; any line end (LF, CR LF, a lone CR)
+// must come back as it came.
 namespace {
 
+// The lines of bytes, each with its line end: LF, CR LF or a lone CR.
 std::vector<std::string_view> Lines(std::string_view bytes)
 {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
-    for (std::size_t lf; (lf = bytes.find('\n', start)) != std::string_view::npos; start = lf + 1)
-        lines.push_back(bytes.substr(start, lf + 1 - start));
+    for (std::size_t at; (at = bytes.find_first_of("\r\n", start)) != std::string_view::npos;) {
+        const std::size_t end = bytes.substr(at).starts_with("\r\n") ? at + 2 : at + 1;
+        lines.push_back(bytes.substr(start, end - start));
+        start = end;
+    }
     lines.push_back(bytes.substr(start));
     return lines;
 }
@@ -40,6 +46,8 @@ void Check(std::string_view input, std::string_view output)
             end = "\r\n";
         else if (content.ends_with('\n'))
             end = "\n";
+        else if (content.ends_with('\r'))
+            end = "\r";
         content.remove_suffix(end.size());
         const std::string_view o = out[i];
         if (!o.starts_with(content) || !o.ends_with(end) || o.size() < content.size() + end.size())
@@ -61,7 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     options.all = data[0] & 1;
     options.dryColumn.number = 1 + (data[0] >> 1) % 3;
     options.wetColumn.number = 1 + (data[0] >> 3) % 3;
-    const std::size_t piece = 1 + data[1];
+    options.decimalComma = (data[0] >> 5) & 1;
+    constexpr char Separators[] = {0, ',', ';', '\t'};
+    options.separator = Separators[data[1] & 3];
+    const std::size_t piece = 1 + (data[1] >> 2);
     const std::string_view input(reinterpret_cast<const char *>(data + 2), size - 2);
 
     CsvConverter converter(Calculation{1007, 0.000662, false}, options, "fuzz",

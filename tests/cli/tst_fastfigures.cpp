@@ -37,12 +37,14 @@ struct Parsed
     double value = 0;
 };
 
+// The reading of a file's field by the program's one whole-field rule.
 Parsed Window(const QString &text)
 {
     Parsed p;
     try {
-        p.number = StartsWithNumber(text);
-        p.value = NumberFromText(text);
+        const std::optional<double> number = WholeNumberFromText(text);
+        p.number = number.has_value();
+        p.value = number.value_or(0);
     } catch (const CalcFault &) {
         p = {false, true, 0};
     }
@@ -339,7 +341,7 @@ private Q_SLOTS:
                                 "\"two\nlines\",30,25,66.8\n"
                                 "x,abc,3,\n,,,\n\"\"\"q\"\"\",10,8,76.5\n\"open,1,2,"));
         QCOMPARE(wholeMessages,
-                 QString("in.csv:5: the dry-bulb field \"abc\" does not start with a number\n"
+                 QString("in.csv:5: the dry-bulb field (column 2) \"abc\" is not a number\n"
                          "in.csv:8: a quoted field is not closed\n"));
         for (std::size_t piece = 1; piece < 9; ++piece) {
             QString messages;
@@ -359,7 +361,7 @@ private Q_SLOTS:
             QCOMPARE(out, QString("x,25,20,63.3\n" + longLine + ",\r\nx,30,25,66.8\n"));
             QCOMPARE(messages, QString("in.csv:2: a line longer than 1 MiB\n"));
             QCOMPARE(Convert("x,25,20\n" + longLine + '\r', piece, &messages),
-                     QString("x,25,20,63.3\n" + longLine + "\r,"));
+                     QString("x,25,20,63.3\n" + longLine + ",\r"));
             QCOMPARE(Convert("x,25,20\n" + longLine, piece, &messages),
                      QString("x,25,20,63.3\n" + longLine + ","));
         }

@@ -114,8 +114,18 @@ void TestWetraCalc::readings_data()
                                         << QByteArray("100\n") << QByteArray() << 0;
     QTest::newRow("below zero percent") << QStringList{"40", "5"} << QByteArray() << none
                                         << QByteArray("-19.8\n") << QByteArray() << 0;
-    QTest::newRow("unit after the number") << QStringList{"25.0℃", "２０"} << QByteArray() << none
-                                           << QByteArray("63.3\n") << QByteArray() << 0;
+    QTest::newRow("full-width digits, blanks around")
+        << QStringList{" 25.0 ", "２０"} << QByteArray() << none << QByteArray("63.3\n")
+        << QByteArray() << 0;
+    QTest::newRow("a unit after the number is no number")
+        << QStringList{"25.0℃", "20"} << QByteArray() << none << QByteArray()
+        << "wetra-calc: the dry-bulb temperature \"25.0℃\" is not a number" + Usage << 2;
+    QTest::newRow("a hex float is no number")
+        << QStringList{"0x19", "20"} << QByteArray() << none << QByteArray()
+        << "wetra-calc: the dry-bulb temperature \"0x19\" is not a number" + Usage << 2;
+    QTest::newRow("a time is no number")
+        << QStringList{"25", "08:00"} << QByteArray() << none << QByteArray()
+        << "wetra-calc: the wet-bulb temperature \"08:00\" is not a number" + Usage << 2;
     QTest::newRow("all quantities")
         << QStringList{"--all", "25", "20"} << QByteArray() << none
         << QByteArray("relative_humidity\t63.3\t%\nvapour_pressure\t20\thPa\ndew_point\t17.5\t°C\n"
@@ -190,9 +200,29 @@ void TestWetraCalc::settings_data()
         << QStringList{"25", "20"} << QByteArray()
         << Files{{"wetra.dat", "9999\r\n0.0008\r\nFalse\r\n"}} << QByteArray("63.3\n")
         << QByteArray() << 0;
-    QTest::newRow("file of one line: constant read as 0")
-        << QStringList{"25", "20"} << QByteArray() << Files{{"wetra.dat", "1007"}}
+    QTest::newRow("file of one line: no constant to compute with")
+        << QStringList{"25", "20"} << QByteArray() << Files{{"wetra.dat", "1007"}} << QByteArray()
+        << "wetra-calc: the settings file wetra.dat: the constant \"\" is not a number" + Usage
+        << 2;
+    QTest::newRow("file of one line, its constant from -k")
+        << QStringList{"-k", "0", "25", "20"} << QByteArray() << Files{{"wetra.dat", "1007"}}
         << QByteArray("73.8\n") << QByteArray() << 0;
+    QTest::newRow("words in the file are no settings")
+        << QStringList{"25", "20"} << QByteArray() << Files{{"wetra.dat", "abc\r\nxyz\r\nTrue\r\n"}}
+        << QByteArray()
+        << "wetra-calc: the settings file wetra.dat: the pressure \"abc\" is not a number" + Usage
+        << 2;
+    QTest::newRow("a word in the file that options replace")
+        << QStringList{"-p", "1007", "-t", "aspirated", "25", "20"} << QByteArray()
+        << Files{{"wetra.dat", "abc\r\nxyz\r\nTrue\r\n"}} << QByteArray("63.3\n") << QByteArray()
+        << 0;
+    QTest::newRow("a control byte in the file is shown escaped")
+        << QStringList{"25", "20"} << QByteArray()
+        << Files{{"wetra.dat", QByteArray("10\x1b[2J07\r\n0\r\nTrue\r\n")}} << QByteArray()
+        << "wetra-calc: the settings file wetra.dat: the pressure \"10\\x1b[2J07\" is not a "
+           "number" +
+               Usage
+        << 2;
     QTest::newRow("missing -s file")
         << QStringList{"-s", "none.dat", "25", "20"} << QByteArray() << none << QByteArray()
         << "wetra-calc: cannot read the settings file none.dat" + Usage << 2;
@@ -202,6 +232,15 @@ void TestWetraCalc::settings_data()
     QTest::newRow("pressure not a number")
         << QStringList{"-p", "high", "25", "20"} << QByteArray() << none << QByteArray()
         << "wetra-calc: --pressure needs a number, not \"high\"" + Usage << 2;
+    QTest::newRow("pressure with a thousands comma")
+        << QStringList{"-p", "1,013", "25", "20"} << QByteArray() << none << QByteArray()
+        << "wetra-calc: --pressure needs a number, not \"1,013\"" + Usage << 2;
+    QTest::newRow("constant with a decimal comma")
+        << QStringList{"-k", "0,000662", "25", "20"} << QByteArray() << none << QByteArray()
+        << "wetra-calc: --constant needs a number, not \"0,000662\"" + Usage << 2;
+    QTest::newRow("full-width pressure")
+        << QStringList{"-p", "１００７", "25", "20"} << QByteArray() << none << QByteArray("63.3\n")
+        << QByteArray() << 0;
     QTest::newRow("unknown type") << QStringList{"-t", "sling", "25", "20"} << QByteArray() << none
                                   << QByteArray()
                                   << "wetra-calc: --type is aspirated or household, not sling" +
@@ -253,6 +292,71 @@ void TestWetraCalc::conversions_data()
     QTest::newRow("columns by number, in either order")
         << QStringList{"-c", "--columns", "3,1"} << QByteArray("20,x,25\n") << none
         << QByteArray("20,x,25,63.3\n") << QByteArray() << 0;
+    QTest::newRow("semicolons and decimal commas, no header")
+        << QStringList{"-c"} << QByteArray("25,5;20,1\r\n30;25\r\n") << none
+        << QByteArray("25,5;20,1;61,1\r\n30;25;66,8\r\n") << QByteArray() << 0;
+    QTest::newRow("a European file with a header")
+        << QStringList{"-c", "-a"} << QByteArray("Trocken;Feucht\r\n25,5;20,1\r\n") << none
+        << QByteArray("Trocken;Feucht;relative_humidity;vapour_pressure;dew_point;absolute_"
+                      "humidity;humidity_deficit\r\n25,5;20,1;61,1;19,9;17,4;14,5;9,2\r\n")
+        << QByteArray() << 0;
+    QTest::newRow("decimal commas asked for in a tab file")
+        << QStringList{"-c", "--decimal-comma"} << QByteArray("25,5\t20,1\n") << none
+        << QByteArray("25,5\t20,1\t61,1\n") << QByteArray() << 0;
+    QTest::newRow("a separator forced")
+        << QStringList{"-c", "--separator", ";"} << QByteArray("a,b;25;20\n") << none
+        << QByteArray("a,b;25;20;relative_humidity\n") << QByteArray() << 0;
+    QTest::newRow("a file without separators is one column")
+        << QStringList{"-c"} << QByteArray("25\n30\n") << none
+        << QByteArray("25,relative_humidity\n30,\n")
+        << QByteArray("wetra-calc: (standard input):2: no field 2\n") << 1;
+    QTest::newRow("tab file whose first line has quoted commas")
+        << QStringList{"-c", "--columns", "2,3"} << QByteArray("\"a, b, c\"\t25\t20\n") << none
+        << QByteArray("\"a, b, c\"\t25\t20\t63.3\n") << QByteArray() << 0;
+    QTest::newRow("a doubled quote before a quoted line end")
+        << QStringList{"-c"} << QByteArray("25,20,\"a \"\"b\"\",\nc\"\n30,25\n") << none
+        << QByteArray("25,20,\"a \"\"b\"\",\nc\",63.3\n30,25,66.8\n") << QByteArray() << 0;
+    QTest::newRow("lone CR line ends")
+        << QStringList{"-c"} << QByteArray("25,20\r30,25\r") << none
+        << QByteArray("25,20,63.3\r30,25,66.8\r") << QByteArray() << 0;
+    QTest::newRow("mixed line ends, each kept")
+        << QStringList{"-c"} << QByteArray("dry,wet\r25,20\n30,25\r\n10,8\r\r0,-2") << none
+        << QByteArray("dry,wet,relative_humidity\r25,20,63.3\n30,25,66.8\r\n10,8,76.5\r,\r0,-2,"
+                      "64.5")
+        << QByteArray() << 0;
+    QTest::newRow("a lone CR inside quotes counts a line")
+        << QStringList{"-c"} << QByteArray("\"a\rb\",1\r\nx,20\n") << none
+        << QByteArray("\"a\rb\",1,relative_humidity\r\nx,20,\n")
+        << QByteArray("wetra-calc: (standard input):3: the dry-bulb field (column 1) \"x\" is not "
+                      "a number\n")
+        << 1;
+    QTest::newRow("byte-order mark before named columns")
+        << QStringList{"-c", "--columns", "dry,wet"}
+        << QByteArray("\xEF\xBB\xBF"
+                      "dry,wet\r\n25,20\r\n")
+        << none
+        << QByteArray("\xEF\xBB\xBF"
+                      "dry,wet,relative_humidity\r\n25,20,63.3\r\n")
+        << QByteArray() << 0;
+    QTest::newRow("a CP932 header matched by a UTF-8 name")
+        << QStringList{"-c", "--columns", "乾球,湿球"}
+        << QByteArray("\x93\xfa\x8e\x9e,\x8a\xa3\x8b\x85,\x8e\xbc\x8b\x85\r\n9:00,25,20\r\n")
+        << none
+        << QByteArray("\x93\xfa\x8e\x9e,\x8a\xa3\x8b\x85,\x8e\xbc\x8b\x85,relative_"
+                      "humidity\r\n9:00,25,20,63.3\r\n")
+        << QByteArray() << 0;
+    QTest::newRow("a UTF-16LE tab file is refused whole")
+        << QStringList{"-c"}
+        << QByteArray("\xFF\xFE"
+                      "2\x00"
+                      "5\x00\t\x00"
+                      "2\x00"
+                      "0\x00\r\x00\n\x00",
+                      16)
+        << none << QByteArray()
+        << QByteArray("wetra-calc: (standard input): a UTF-16 file (such as Excel's \"Unicode "
+                      "text\"); save it as \"CSV UTF-8\" and convert that\n")
+        << 1;
     QTest::newRow("a name the header lacks")
         << QStringList{"-c", "--columns", "dry,wet"} << QByteArray("t,tw\n25,20\n") << none
         << QByteArray()
@@ -277,10 +381,9 @@ void TestWetraCalc::conversionFaults_data()
         << QStringList{"-c", "in.csv"} << QByteArray()
         << Files{{"in.csv", "dry,wet\n25,20\nx,20\n25\n-300,20\n30,25\n"}}
         << QByteArray("dry,wet,relative_humidity\n25,20,63.3\nx,20,\n25,\n-300,20,\n30,25,66.8\n")
-        << QByteArray(
-               "wetra-calc: in.csv:3: the dry-bulb field \"x\" does not start with a number\n"
-               "wetra-calc: in.csv:4: no field 2\n"
-               "wetra-calc: in.csv:5: cannot compute: invalid argument\n")
+        << QByteArray("wetra-calc: in.csv:3: the dry-bulb field (column 1) \"x\" is not a number\n"
+                      "wetra-calc: in.csv:4: no field 2\n"
+                      "wetra-calc: in.csv:5: cannot compute: invalid argument\n")
         << 1;
     QTest::newRow("a quote left open to the end")
         << QStringList{"-c"} << QByteArray("25,20\n\"30,25\n") << none
@@ -303,6 +406,43 @@ void TestWetraCalc::conversionFaults_data()
     QTest::newRow("settings of the file in a conversion")
         << QStringList{"-c", "-", "-q"} << QByteArray("25,20\n") << household
         << QByteArray("25,20,61\n") << QByteArray() << 0;
+    QTest::newRow("a time column without --columns")
+        << QStringList{"-c", "log.csv"} << QByteArray()
+        << Files{{"log.csv", "time,dry,wet,note\n08:00,25,20,a\n08:10,25.5,20.1,b\n"}}
+        << QByteArray("time,dry,wet,note,relative_humidity\n08:00,25,20,a,\n08:10,25.5,20.1,b,\n")
+        << QByteArray("wetra-calc: log.csv:2: the dry-bulb field (column 1) \"08:00\" is not a "
+                      "number (--columns picks the dry and wet columns, by number or by the first "
+                      "line's names: time, dry, wet, note)\n"
+                      "wetra-calc: log.csv:3: the dry-bulb field (column 1) \"08:10\" is not a "
+                      "number\n")
+        << 1;
+    QTest::newRow("a quoted decimal comma in a comma file")
+        << QStringList{"-c"} << QByteArray("dry,wet\n\"18,5\",15\n20,15\n") << none
+        << QByteArray("dry,wet,relative_humidity\n\"18,5\",15,\n20,15,58.7\n")
+        << QByteArray("wetra-calc: (standard input):2: the dry-bulb field (column 1) \"18,5\" is "
+                      "not a number; for decimal commas use --separator ';' or --decimal-comma\n")
+        << 1;
+    QTest::newRow("a field that only starts with a number")
+        << QStringList{"-c"}
+        << QByteArray("25,20\n25,2\x00"
+                      "0\n25,20 \n",
+                      20)
+        << none
+        << QByteArray("25,20,63.3\n25,2\x00"
+                      "0,\n25,20 ,63.3\n",
+                      31)
+        << QByteArray(
+               "wetra-calc: (standard input):2: the wet-bulb field (column 2) \"2\\x000\" is "
+               "not a number\n")
+        << 1;
+    QTest::newRow("an escape sequence in a bad field")
+        << QStringList{"-c"} << QByteArray("25,20\n\x1b]0;t\x07,20\n\x1b[2J,1\n") << none
+        << QByteArray("25,20,63.3\n\x1b]0;t\x07,20,\n\x1b[2J,1,\n")
+        << QByteArray("wetra-calc: (standard input):2: the dry-bulb field (column 1) "
+                      "\"\\x1b]0;t\\x07\" is not a number\n"
+                      "wetra-calc: (standard input):3: the dry-bulb field (column 1) "
+                      "\"\\x1b[2J\" is not a number\n")
+        << 1;
     QTest::newRow("byte-order mark before a header") << QStringList{"-c"}
                                                      << QByteArray("\xEF\xBB\xBF"
                                                                    "25,20\n")
@@ -340,7 +480,7 @@ void TestWetraCalc::tables_data()
         << QByteArray() << 0;
     QTest::newRow("html table, self-contained, its heading naming the settings")
         << QStringList{"--table",   "--format", "html",      "--dry", "0:1:1", "--difference",
-                       "0:0.5:0.5", "-t",       "household", "-p",    "1013&"}
+                       "0:0.5:0.5", "-t",       "household", "-p",    "1013"}
         << QByteArray() << none
         << QByteArray(
                "<!DOCTYPE html>\n"
@@ -365,7 +505,7 @@ void TestWetraCalc::tables_data()
                "</head>\n"
                "<body>\n"
                "<h1>湿度表（相対湿度 ％）</h1>\n"
-               "<p>補正気圧 1013&amp; mb（hPa）　乾湿定数 "
+               "<p>補正気圧 1013 mb（hPa）　乾湿定数 "
                "0.0008　家庭用温湿度計<br>行は乾球温度（℃）、列は乾球温度と湿球温度の差（℃）</p>\n"
                "<table>\n"
                "<thead>\n"
@@ -379,6 +519,23 @@ void TestWetraCalc::tables_data()
                "</body>\n"
                "</html>\n")
         << QByteArray() << 0;
+    QTest::newRow("tenth steps from a negative start do not drift")
+        << QStringList{"--table",     "--format",     "csv",  "--dry",
+                       "-1:-0.3:0.1", "--difference", "0:0:1"}
+        << QByteArray() << none
+        << QByteArray("dry\\difference,0\r\n-1,100\r\n-0.9,100\r\n-0.8,100\r\n-0.7,100\r\n"
+                      "-0.6,100\r\n-0.5,100\r\n-0.4,100\r\n-0.3,100\r\n")
+        << QByteArray() << 0;
+    QTest::newRow("tenth steps of the difference do not drift")
+        << QStringList{"--table", "--format",     "csv",        "--dry",
+                       "0:0:1",   "--difference", "-5:-4.5:0.1"}
+        << QByteArray() << none
+        << QByteArray("dry\\difference,-5,-4.9,-4.8,-4.7,-4.6,-4.5\r\n"
+                      "0,197.4,195.3,193.2,191.1,189.1,187\r\n")
+        << QByteArray() << 0;
+    QTest::newRow("a table range in words")
+        << QStringList{"--table", "--dry", "0:4O:1"} << QByteArray() << none << QByteArray()
+        << "wetra-calc: --dry needs FROM:TO:STEP in plain decimal numbers, not 0:4O:1" + Usage << 2;
     QTest::newRow("table with a negative step")
         << QStringList{"--table", "--dry", "10:0:-1"} << QByteArray() << none << QByteArray()
         << "wetra-calc: --dry needs FROM <= TO and a STEP above 0" + Usage << 2;
@@ -510,11 +667,36 @@ void TestWetraCalc::surroundings_data()
         << "printf '25,20\\n' > \"$(printf 'r\\377.csv')\"; "
            "\"$CALC\" -c \"$(printf 'r\\377.csv')\" \"$(printf 'n\\376.csv')\""
         << QByteArray("25,20,63.3\n")
-        << QByteArray("wetra-calc: n\xfe.csv: No such file or directory\n") << 1;
+        << QByteArray("wetra-calc: n\\xfe.csv: No such file or directory\n") << 1;
     QTest::newRow("settings from a file whose name is not UTF-8")
         << "printf '1007\\r\\n0\\r\\nTrue\\r\\n' > \"$(printf 's\\377')\"; "
            "\"$CALC\" -s \"$(printf 's\\377')\" 25 20"
         << QByteArray("73.8\n") << QByteArray() << 0;
+    QTest::newRow("an output that is the input, appended")
+        << "printf '25,20\\n' > log.csv; \"$CALC\" -c log.csv >> log.csv; s=$?; cat log.csv; "
+           "exit $s"
+        << QByteArray("25,20\n") << QByteArray("wetra-calc: log.csv: input file is output file\n")
+        << 1;
+    QTest::newRow("an output that is the input, opened read-write")
+        << "printf '25,20\\n' > log.csv; \"$CALC\" -c log.csv 1<> log.csv; s=$?; cat log.csv; "
+           "exit $s"
+        << QByteArray("25,20\n") << QByteArray("wetra-calc: log.csv: input file is output file\n")
+        << 1;
+    QTest::newRow("an output that is standard input, among other inputs")
+        << "printf '25,20\\n' > log.csv; printf '30,25\\n' > b.csv; "
+           "\"$CALC\" -c - b.csv < log.csv >> log.csv; s=$?; cat log.csv; exit $s"
+        << QByteArray("25,20\n30,25,66.8\n")
+        << QByteArray("wetra-calc: (standard input): input file is output file\n") << 1;
+    QTest::newRow("a pipe read ending on the CR of an over-long line")
+        << "{ head -c 1048600 /dev/zero | tr '\\000' x; printf '\\r'; sleep 1; "
+           "printf '\\n25,20\\n'; } | \"$CALC\" -c | tail -c 16"
+        << QByteArray("xx,\r\n25,20,63.3\n")
+        << QByteArray("wetra-calc: (standard input):1: a line longer than 1 MiB\n") << 0;
+    QTest::newRow("an over-long quoted field over many lines passes to its close")
+        << "{ printf '25,20\\n\"'; yes 'a,b' | head -n 400000; printf '\",1,2\\n30,25\\n'; } | "
+           "\"$CALC\" -c > out.csv; s=$?; wc -l < out.csv; tail -c 22 out.csv; exit $s"
+        << QByteArray("400003\na,b\n\",1,2,\n30,25,66.8\n")
+        << QByteArray("wetra-calc: (standard input):2: a line longer than 1 MiB\n") << 1;
     QTest::newRow("a full disk for a reading")
         << "\"$CALC\" 25 20 > /dev/full" << QByteArray()
         << QByteArray("wetra-calc: cannot write the output\n") << 1;
