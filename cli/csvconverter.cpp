@@ -11,6 +11,7 @@
 #include "usageerror.h"
 
 #include <QByteArrayView>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
 
@@ -27,6 +28,14 @@ std::string Shown(std::string_view field)
     return '"' + EscapedBytes(kept) + (field.size() > kept.size() ? "...\"" : "\"");
 }
 
+// UTF-8 as it stands: a byte-order mark is a character here, so that the line's own mark is
+// taken off in one place, before the names are split.
+QString DecodeKept(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return utf8(bytes);
+}
+
 // The names of the first line, decoded as a whole by the rule of the program's text files: a
 // byte-order mark or valid UTF-8 reads as UTF-8, anything else as CP932.
 std::vector<QString> DecodedNames(std::string_view record, char delimiter)
@@ -38,7 +47,7 @@ std::vector<QString> DecodedNames(std::string_view record, char delimiter)
     std::vector<QString> names;
     for (const std::string &field : SplitFields(record, delimiter)) {
         const QByteArray bytes = QByteArray::fromStdString(field);
-        names.push_back(utf8 ? QString::fromUtf8(bytes) : DecodeAnsi(bytes));
+        names.push_back(utf8 ? DecodeKept(bytes) : DecodeAnsi(bytes));
     }
     return names;
 }

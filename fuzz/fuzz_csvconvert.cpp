@@ -85,6 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     converter.finish();
     output += converter.output();
+    // A UTF-16 input is refused whole: nothing of it may be written.
+    if (converter.refused()) {
+        if (!output.empty())
+            Fail("a refused input was written", 0, input, output);
+        return 0;
+    }
     Check(input, output);
     return 0;
 }

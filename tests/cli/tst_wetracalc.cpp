@@ -61,6 +61,8 @@ private Q_SLOTS:
     void conversionFaults();
     void tables_data();
     void tables();
+    void htmlSheets_data();
+    void htmlSheets();
     void windowFigures_data();
     void windowFigures();
     void convertedFiguresAreTheWindows();
@@ -489,15 +491,18 @@ void TestWetraCalc::tables_data()
                "<meta charset=\"utf-8\">\n"
                "<title>湿度表</title>\n"
                "<style>\n"
-               "@page { size: A4 portrait; margin: 10mm; }\n"
+               "@page { size: A4 landscape; margin: 10mm; }\n"
                "body { margin: 0; font-family: \"IPAPGothic\", \"IPAGothic\", sans-serif; "
-               "font-size: 10.0pt; color: #000; }\n"
+               "color: #000; }\n"
                "h1 { font-size: 14pt; margin: 0 0 1mm; }\n"
                "p { font-size: 9pt; margin: 0 0 2mm; }\n"
-               "table { border-collapse: collapse; font-variant-numeric: tabular-nums; "
-               "page-break-inside: avoid; }\n"
-               "th, td { border: 0.2mm solid #888; padding: 0 0.6mm; text-align: right; "
-               "line-height: 1.2; }\n"
+               "table { border-collapse: collapse; table-layout: fixed; font-size: 8pt; "
+               "font-variant-numeric: tabular-nums; break-inside: avoid; }\n"
+               "table + table { break-before: page; }\n"
+               "th, td { width: 10mm; height: 3.6mm; box-sizing: border-box; border: 0.2mm solid "
+               "#888; padding: 0 0.6mm; text-align: right; line-height: 3.2mm; white-space: "
+               "nowrap; "
+               "overflow: hidden; }\n"
                "th { background: #eee; }\n"
                "tbody tr:nth-child(5n) td, tbody tr:nth-child(5n) th { border-bottom: 0.4mm solid "
                "#000; }\n"
@@ -549,6 +554,53 @@ void TestWetraCalc::tables_data()
 void TestWetraCalc::tables()
 {
     CheckCase();
+}
+
+// A table larger than one printed sheet is cut into sheets of its own, each a table with its
+// column headings, rows and columns shared out evenly so that no sheet holds a lone row.
+void TestWetraCalc::htmlSheets_data()
+{
+    QTest::addColumn<QString>("dry");
+    QTest::addColumn<QString>("difference");
+    QTest::addColumn<QList<int>>("rows");    // rows of each sheet, in print order
+    QTest::addColumn<QList<int>>("columns"); // cells in each sheet's heading row
+    QTest::newRow("the default table on one sheet")
+        << "0:40:1"
+        << "0:10:0.5" << QList<int>{41} << QList<int>{21};
+    QTest::newRow("42 rows still one sheet") << "1:42:1"
+                                             << "0:0:1" << QList<int>{42} << QList<int>{1};
+    QTest::newRow("43 rows: two sheets, no lone row")
+        << "0:42:1"
+        << "0:0:1" << QList<int>{22, 21} << QList<int>{1, 1};
+    QTest::newRow("180 rows: five even sheets")
+        << "0:179:1"
+        << "0:1:1" << QList<int>{36, 36, 36, 36, 36} << QList<int>{2, 2, 2, 2, 2};
+    QTest::newRow("27 columns: two sheets side by side")
+        << "0:0:1"
+        << "0:26:1" << QList<int>{1, 1} << QList<int>{14, 13};
+}
+
+void TestWetraCalc::htmlSheets()
+{
+    QFETCH(QString, dry);
+    QFETCH(QString, difference);
+    QFETCH(QList<int>, rows);
+    QFETCH(QList<int>, columns);
+    const Run run =
+        RunCalc({"--table", "--format", "html", "--dry", dry, "--difference", difference});
+    QCOMPARE(run.status, 0);
+    QList<int> sheetRows, sheetColumns;
+    qsizetype at = 0;
+    while ((at = run.out.indexOf("<table>", at)) >= 0) {
+        const qsizetype end = run.out.indexOf("</table>", at);
+        const QByteArray sheet = run.out.mid(at, end - at);
+        const QByteArray heading = sheet.mid(0, sheet.indexOf("</thead>"));
+        sheetColumns.append(int(heading.count("<th>")) - 1);
+        sheetRows.append(int(sheet.count("<tr>")) - 1);
+        at = end;
+    }
+    QCOMPARE(sheetRows, rows);
+    QCOMPARE(sheetColumns, columns);
 }
 
 // The window's own cases, through the helper its tests use.
