@@ -6,7 +6,8 @@
 namespace {
 
 constexpr const char *English = R"(Usage: wetra-calc [SETTINGS] DRY WET
-       wetra-calc [SETTINGS] --convert [--columns A,B] [--all] [FILE...]
+       wetra-calc [SETTINGS] --convert [--columns A,B] [--separator S] [--decimal-comma]
+                  [--all] [FILE...]
        wetra-calc [SETTINGS] --table [--dry FROM:TO:STEP] [--difference FROM:TO:STEP]
                   [--format text|csv|html]
 
@@ -16,17 +17,27 @@ psychrometer, with the same formula and the same figures as the wetra window.
   DRY WET                 print the relative humidity of one reading: wetra-calc 25 20
   -a, --all               also the vapour pressure (hPa), dew point (°C), absolute
                           humidity and humidity deficit (g/m³), one per line
-  -c, --convert [FILE...] add the result column(s) to each line of CSV or tab-separated
-                          files (standard input for - or none) and write them out
+  -c, --convert [FILE...] add the result column(s) to each line of comma-, semicolon- or
+                          tab-separated files (standard input for - or none) and write
+                          them out; LF, CR LF and a lone CR end lines, each kept
       --columns A,B       the dry and wet columns, by number from 1 or by header name
                           (default 1,2)
+      --separator S       , or ; or tab (default: from the first line)
+      --decimal-comma     a comma in a number is its decimal point, as it always is in a
+                          semicolon-separated file; the added columns are written so too
   -q, --quiet             no progress on the terminal
       --table             print a humidity table: rows of dry bulb, columns of the
                           difference dry - wet
       --dry FROM:TO:STEP  rows of the table (default 0:40:1)
       --difference FROM:TO:STEP
                           columns of the table (default 0:10:0.5)
-      --format FORMAT     text (default), csv, or html for one printed A4 page
+      --format FORMAT     text (default), csv, or html for printing on A4 landscape
+                          sheets (42 rows and 26 columns to a sheet)
+
+Every number given (temperatures, fields, -p, -k, the values of the settings file) must
+be one number as a whole: blanks around it and full-width digits are fine, but "08:00",
+"25℃", "1,013" or "0x19" are no numbers. A field that is not gets an empty result and a
+message with its line and column; an argument or setting that is not is a usage error.
 
 Settings (otherwise wetra.dat in the current directory, as the window reads it; without
 it 1007 hPa, 0.000662 and the aspirated psychrometer). Options win over the file, and no
@@ -43,7 +54,8 @@ Exit status: 0 done, 1 a reading or row could not be computed, 2 a usage error.
 )";
 
 constexpr const char *Japanese = R"(使いかた: wetra-calc [設定] 乾球温度 湿球温度
-          wetra-calc [設定] --convert [--columns A,B] [--all] [ファイル...]
+          wetra-calc [設定] --convert [--columns A,B] [--separator S] [--decimal-comma]
+                     [--all] [ファイル...]
           wetra-calc [設定] --table [--dry 始め:終わり:刻み] [--difference 始め:終わり:刻み]
                      [--format text|csv|html]
 
@@ -54,17 +66,27 @@ constexpr const char *Japanese = R"(使いかた: wetra-calc [設定] 乾球温�
   -a, --all               水蒸気圧（hPa）、露点（℃）、絶対湿度と飽差（g/m³）も
                           1行に一つずつ表示します
   -c, --convert [ファイル...]
-                          CSV かタブ区切りのファイル（- か指定なしなら標準入力）の
-                          各行に結果の列を足して出力します
+                          コンマ・セミコロン・タブ区切りのファイル（- か指定なしなら
+                          標準入力）の各行に結果の列を足して出力します。行の終わりは
+                          LF、CR LF、CR だけのどれでもよく、そのまま残ります
       --columns A,B       乾球と湿球の列を、1から数えた番号か見出しの名前で指定します
                           （初期値 1,2）
+      --separator S       区切りを , か ; か tab にします（初期値は1行目から判断）
+      --decimal-comma     数の中のコンマを小数点として読みます（セミコロン区切りの
+                          ファイルでは常にそうします）。足す列もコンマで書きます
   -q, --quiet             端末に進み具合を出しません
       --table             湿度表を出力します。行は乾球温度、列は乾球と湿球の差です
       --dry 始め:終わり:刻み
                           表の行（初期値 0:40:1）
       --difference 始め:終わり:刻み
                           表の列（初期値 0:10:0.5）
-      --format 形式       text（初期値）、csv、または A4 1枚に印刷できる html
+      --format 形式       text（初期値）、csv、または A4 横に印刷できる html
+                          （1枚に 42 行・26 列まで。大きい表は何枚かに分けます）
+
+数（温度、ファイルの欄、-p、-k、設定ファイルの値）は、全体が一つの数でなければ
+なりません。前後の空白と全角の数字はかまいませんが、「08:00」「25℃」「1,013」
+「0x19」は数ではありません。そのような欄は結果を空にして何行目の何列目かを知らせ、
+引数や設定の値なら使いかたの誤りになります。
 
 設定（指定がなければカレントディレクトリの wetra.dat をウィンドウと同じように読み、
 それもなければ 1007 hPa、0.000662、アスマン通風温湿度計）。オプションはファイル

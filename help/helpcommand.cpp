@@ -28,11 +28,12 @@ std::optional<QString> ReadHelpText(const QByteArray &path)
     return HelpTextFromFile(read.bytes);
 }
 
-void ReportMissingHelpFile(const QString &helpFileName, const QString &programName)
+// Names the program's file as it is on this system ("wetra"; "wetra.exe" only where it is).
+void ReportMissingHelpFile(const QString &helpFileName, const QString &programFileName)
 {
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle,
-                    helpFileName + QStringLiteral(" が ") + programName +
-                        QStringLiteral(".exe と同じディレクトリに見つかりません。"),
+                    helpFileName + QStringLiteral(" が ") + programFileName +
+                        QStringLiteral(" と同じディレクトリに見つかりません。"),
                     QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
@@ -54,6 +55,7 @@ std::optional<QString> ReadHelpFile(const QByteArray &executablePath)
     std::optional<QString> helpText =
         ReadHelpText(DirectoryOf(executablePath) + '/' + helpFileName);
     if (!helpText)
-        ReportMissingHelpFile(QFile::decodeName(helpFileName), QFile::decodeName(baseName));
+        ReportMissingHelpFile(QFile::decodeName(helpFileName),
+                              QFile::decodeName(FileNameOf(executablePath)));
     return helpText;
 }

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void conversionFaults();
     void tables_data();
     void tables();
+    void spreadsheetFiles_data();
+    void spreadsheetFiles();
     void htmlSheets_data();
     void htmlSheets();
     void windowFigures_data();
@@ -68,6 +70,8 @@ private Q_SLOTS:
     void convertedFiguresAreTheWindows();
     void help_data();
     void help();
+    void helpFileFigures_data();
+    void helpFileFigures();
     void surroundings_data();
     void surroundings();
     void progressOnATerminalOnly_data();
@@ -556,6 +560,46 @@ void TestWetraCalc::tables()
     CheckCase();
 }
 
+// Files as each spreadsheet or logger writes them, converted byte for byte into the expected
+// file beside them (NAME.expected).
+void TestWetraCalc::spreadsheetFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<int>("status");
+    QTest::newRow("Excel CSV UTF-8, with its byte-order mark, columns by name")
+        << "excel-utf8.csv" << QStringList{"--columns", "乾球,湿球"} << QByteArray() << 0;
+    QTest::newRow("Excel CSV on Japanese Windows, CP932, columns by UTF-8 name")
+        << "excel-cp932.csv" << QStringList{"--columns", "乾球,湿球"} << QByteArray() << 0;
+    QTest::newRow("Excel CSV in Germany: semicolons, decimal commas, CP1252")
+        << "excel-semicolon.csv" << QStringList{"--columns", "2,3"} << QByteArray() << 0;
+    QTest::newRow("Excel Unicode text: UTF-16LE, refused with a way out")
+        << "excel-unicode.txt" << QStringList()
+        << QByteArray("wetra-calc: excel-unicode.txt: a UTF-16 file (such as Excel's \"Unicode "
+                      "text\"); save it as \"CSV UTF-8\" and convert that\n")
+        << 1;
+    QTest::newRow("a logger's file of lone CR line ends")
+        << "logger-cr.csv" << QStringList{"--columns", "2,3"} << QByteArray() << 0;
+}
+
+void TestWetraCalc::spreadsheetFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, options);
+    const auto bytesOf = [](const QString &file) {
+        QFile f(QStringLiteral(WETRA_CLI_FILES "/") + file);
+        if (!f.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(f.fileName()));
+        return f.readAll();
+    };
+    const Run run =
+        RunCalc(QStringList{"-c"} + options + QStringList{name}, {}, Files{{name, bytesOf(name)}});
+    QCOMPARE(run.out, bytesOf(name + ".expected"));
+    QTEST(run.err, "err");
+    QTEST(run.status, "status");
+}
+
 // A table larger than one printed sheet is cut into sheets of its own, each a table with its
 // column headings, rows and columns shared out evenly so that no sheet holds a lone row.
 void TestWetraCalc::htmlSheets_data()
@@ -696,6 +740,46 @@ void TestWetraCalc::help()
     QCOMPARE(run.status, 0);
     QTEST(run.out.left(run.out.indexOf('\n')), "firstLine");
     QVERIFY(run.err.isEmpty());
+}
+
+// The figures the help file quotes are the program's own: each row runs one or two readings
+// and looks for the help file's sentence with their output in it.
+void TestWetraCalc::helpFileFigures_data()
+{
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("worked example, and the household constant")
+        << QStringList{"25", "20"} << QStringList{"-k", "0.0008", "25", "20"}
+        << "相対湿度は %1 ％です。乾湿定数が家庭用の 0.0008\r\nなら %2 ％になります。";
+    QTest::newRow("a whole result shows no point")
+        << QStringList{"-p", "1013", "-k", "0.0008", "25", "20"} << QStringList()
+        << "湿球 20 ℃\r\nなら「%1」です";
+    const struct
+    {
+        const char *name, *dry, *wet, *line;
+    } pressures[] = {{"10 mb at 25/20", "25", "20", "乾球 25 ℃、湿球 20 ℃："},
+                     {"10 mb at 5/0", "5", "0", "乾球 5 ℃、湿球 0 ℃　："},
+                     {"10 mb at 0/-5", "0", "-5", "乾球 0 ℃、湿球 -5 ℃ ："}};
+    for (const auto &row : pressures)
+        QTest::newRow(row.name) << QStringList{"-p", "1007", row.dry, row.wet}
+                                << QStringList{"-p", "1017", row.dry, row.wet}
+                                << QString::fromUtf8(row.line) +
+                                       "1007 mb で %1 ％、1017 mb で %2 ％";
+}
+
+void TestWetraCalc::helpFileFigures()
+{
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(QString, sentence);
+    QFile file(QStringLiteral(WETRA_HELP_FILE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(file.readAll());
+    QString expected = sentence.arg(QString::fromUtf8(RunCalc(first).out.trimmed()));
+    if (!second.isEmpty())
+        expected = expected.arg(QString::fromUtf8(RunCalc(second).out.trimmed()));
+    QVERIFY2(help.contains(expected), qPrintable(expected));
 }
 
 // Where the program meets the system: FIFOs never block it, names that are not UTF-8 are

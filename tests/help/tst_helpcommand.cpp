@@ -69,11 +69,13 @@ private:
         QFile::remove(decoyFile());
     }
 
-    static void verifyMessage(const MessageSeen &message, const QString &name)
+    // The message names the help file and the program's own file name, whatever it is.
+    static void verifyMessage(const MessageSeen &message, const QString &name,
+                              const QString &programFile = QString())
     {
         QVERIFY(message.shown);
-        QCOMPARE(message.text,
-                 name + ".txt が " + name + ".exe と同じディレクトリに見つかりません。");
+        QCOMPARE(message.text, name + ".txt が " + (programFile.isEmpty() ? name : programFile) +
+                                   " と同じディレクトリに見つかりません。");
         QCOMPARE(message.title, QStringLiteral("wetra"));
         QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(message.icon, QMessageBox::NoIcon);
@@ -269,6 +271,17 @@ private Q_SLOTS:
             verifyMessage(chooseHelpExpectingMessage([&] { QVERIFY(!ReadHelpFile(program)); }),
                           QStringLiteral("wetra"));
         }
+        RemoveTree(directory);
+    }
+
+    // A program file with an extension is named as it is, the help file without it.
+    void programFileNamedWithItsExtension()
+    {
+        const QByteArray directory = QFile::encodeName(environment_.path()) + "/extension";
+        QCOMPARE(::mkdir(directory.constData(), 0755), 0);
+        verifyMessage(
+            chooseHelpExpectingMessage([&] { QVERIFY(!ReadHelpFile(directory + "/wetra.bin")); }),
+            QStringLiteral("wetra"), QStringLiteral("wetra.bin"));
         RemoveTree(directory);
     }
 };
