@@ -358,12 +358,12 @@ void CsvConverter::resolvePending(int column)
     if (column == pendingColumn_)
         pending_ += " (--columns picks the dry and wet columns, by number or by the first line's "
                     "names: " +
-                    HeaderList() + ")";
+                    headerList() + ")";
     report_(pending_);
     pending_.clear();
 }
 
-std::string CsvConverter::HeaderList() const
+std::string CsvConverter::headerList() const
 {
     std::string list;
     for (const std::string &name : headerNames_)

@@ -54,7 +54,7 @@ private:
     void row(std::string_view content, bool unclosed);
     bool readFields(std::string_view content, std::string_view &dry, std::string_view &wet);
     void badField(bool dry, std::string_view field, bool firstData);
-    std::string HeaderList() const;
+    std::string headerList() const;
     void resolvePending(int column);
     void compute(double dry, double wet);
     void emptyColumns();

@@ -804,6 +804,9 @@ void TestWetraCalc::surroundings_data()
            "\"$CALC\" -c \"$(printf 'r\\377.csv')\" \"$(printf 'n\\376.csv')\""
         << QByteArray("25,20,63.3\n")
         << QByteArray("wetra-calc: n\\xfe.csv: No such file or directory\n") << 1;
+    QTest::newRow("an escape sequence in a file name is shown escaped")
+        << "\"$CALC\" -c \"$(printf 'a\\033]0;x\\007\\033[2Jb.csv')\"" << QByteArray()
+        << QByteArray("wetra-calc: a\\x1b]0;x\\x07\\x1b[2Jb.csv: No such file or directory\n") << 1;
     QTest::newRow("settings from a file whose name is not UTF-8")
         << "printf '1007\\r\\n0\\r\\nTrue\\r\\n' > \"$(printf 's\\377')\"; "
            "\"$CALC\" -s \"$(printf 's\\377')\" 25 20"
