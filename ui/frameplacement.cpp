@@ -40,8 +40,8 @@ bool FramePlacement::Placed(const QWidget &window)
 
 void FramePlacement::placeWithFrameSize()
 {
-    const QPoint target =
-        ReachablePosition(QRect(wanted_, window_.frameGeometry().size()), DesktopScreens());
+    const QPoint target = ReachablePosition(QRect(wanted_, window_.frameGeometry().size()),
+                                            DesktopScreensOf(window_));
     if (window_.pos() != target)
         window_.move(target);
 }

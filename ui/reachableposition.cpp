@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -59,6 +61,18 @@ QList<ScreenArea> DesktopScreens()
 {
     QList<ScreenArea> screens;
     for (const QScreen *screen : QGuiApplication::screens())
+        screens.append({screen->geometry(), screen->availableGeometry()});
+    return screens;
+}
+
+QList<ScreenArea> DesktopScreensOf(const QWidget &window)
+{
+    const QWindow *handle = window.windowHandle();
+    const QScreen *own = handle ? handle->screen() : QGuiApplication::primaryScreen();
+    if (!own)
+        return DesktopScreens();
+    QList<ScreenArea> screens;
+    for (const QScreen *screen : own->virtualSiblings())
         screens.append({screen->geometry(), screen->availableGeometry()});
     return screens;
 }

@@ -77,7 +77,10 @@ e2e_fail() {
 e2e_try_display() {
     local fifo="$E2E_ROOT/displayfd.$1" display i
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$E2E_ROOT/xvfb.log" 2>&1 &
+    # E2E_XVFB_SCREENS: the X screens of the display, as Xvfb's -screen options.
+    # shellcheck disable=SC2086
+    Xvfb -displayfd 3 ${E2E_XVFB_SCREENS:--screen 0 1280x1024x24} -nolisten tcp 3>"$fifo" \
+        >"$E2E_ROOT/xvfb.log" 2>&1 &
     e2e_track "$!"
     read -r -t 20 display <"$fifo" || return 1
     export DISPLAY=":$display"
