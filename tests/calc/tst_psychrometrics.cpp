@@ -126,6 +126,48 @@ private Q_SLOTS:
         QCOMPARE(TextFromNumber(RelativeHumidity(dry, wet, K, p)), text);
     }
 
+    // Readings at which an operation formed in another order changes the last bits, one for each
+    // such change: the expected doubles come from the steps transcribed one by one in another
+    // language, with the same double arithmetic and the same library logarithm and power. The
+    // saturation pressure is the checked path, the humidity the unchecked one.
+    void operationOrder_data()
+    {
+        QTest::addColumn<double>("dry");
+        QTest::addColumn<double>("wet");
+        QTest::addColumn<double>("saturation");
+        QTest::addColumn<double>("humidity");
+        QTest::newRow("s summed ((a + b) + c) + d, not (a + b) + (c + d)")
+            << 8.0 << 7.9 << 10.645520849627138 << 98.69840211289304;
+        QTest::newRow("s summed ((a + b) + c) + d, not ((a + c) + b) + d")
+            << 2.5 << 2.4 << 7.254151708662819 << 98.37771349092381;
+        QTest::newRow(
+            "s summed ((a + b) + c) + d, not ((a + b) + d) + c; (e / S) 100, not e 100 / S")
+            << 0.5 << 0.4 << 6.28352518407477 << 98.22584365229471;
+        QTest::newRow("s summed ((a + b) + c) + d, not a + ((b + c) + d)")
+            << 3.0 << 2.9 << 7.516772680792345 << 98.41233225899913;
+        QTest::newRow("c = (10^-3 8.1328) q, not 10^-3 (8.1328 q) nor 0.0081328 q")
+            << 23.0 << 22.6 << 27.424135995381516 << 96.6558601199129;
+        QTest::newRow("c = (10^-3 8.1328) q, not (8.1328 q) / 1000")
+            << 0.0 << -2.6 << 5.044625710806573 << 54.24974526174834;
+        QTest::newRow("a = (r - 1) -7.90298, not r -7.90298 + 7.90298")
+            << 1.0 << 0.9 << 6.514629060506518 << 98.26593455294179;
+        QTest::newRow("0.00014 t^2, not (0.00014 t) t")
+            << -99.5 << -99.97 << 1.399195510191431 << 78.34196996289648;
+        QTest::newRow("K p formed first, not K (p (dry - wet))")
+            << 0.0 << -0.6 << 5.843194580958665 << 89.17527512146216;
+        QTest::newRow("K p formed first, not (K (dry - wet)) p")
+            << 4.5 << 2.7 << 7.410726032505509 << 73.8070378102566;
+    }
+    void operationOrder()
+    {
+        QFETCH(double, dry);
+        QFETCH(double, wet);
+        QFETCH(double, saturation);
+        QFETCH(double, humidity);
+        QCOMPARE_EXACT(SaturationPressure(wet), saturation);
+        QCOMPARE_EXACT(RelativeHumidity(dry, wet, 0.000662, 1007.0), humidity);
+    }
+
     // The humidity forms its two saturation pressures without a check between the steps and
     // looks back only at the end; each fault must still come out, as the one its first failing
     // step signals.
