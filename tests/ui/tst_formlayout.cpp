@@ -41,6 +41,78 @@ const Table Tables[] = {
     {Window::Help, "frmhelp", frmhelp::controlTable()},
 };
 
+// Each control's box in twips as the windows' layouts are written: left, top, width, height; a
+// line from its first end, its length along x or y. Held here, not taken from the windows'
+// tables, so that a wrong entry in a table fails. Of a control sized to its text, only the
+// corner it keeps counts.
+struct WrittenBox
+{
+    Window window;
+    const char *name;
+    TwipsBox box;
+};
+
+const WrittenBox WrittenBoxes[] = {
+    {Window::Main, "txtkankyu", {1920, 240, 735, 405}},
+    {Window::Main, "txtshittukyu", {1920, 840, 735, 405}},
+    {Window::Main, "lblshitsudo", {1920, 1440, 735, 390}},
+    {Window::Main, "Command3", {840, 3480, 975, 495}},
+    {Window::Main, "Command2", {2040, 3480, 975, 495}},
+    {Window::Main, "lblkankyu", {600, 360, 1335, 375}},
+    {Window::Main, "lblshittukyu", {600, 960, 1335, 375}},
+    {Window::Main, "Label1", {2760, 360, 375, 375}},
+    {Window::Main, "lbl2shitsudo", {600, 1560, 1335, 375}},
+    {Window::Main, "Label2", {2760, 960, 375, 375}},
+    {Window::Main, "Label3", {2760, 1560, 375, 375}},
+    {Window::Main, "lblshitsudokei", {360, 2040, 3135, 495}},
+    {Window::Main, "Label4", {360, 2520, 1455, 375}},
+    {Window::Main, "lblhoseikiatsu", {1800, 2520, 1335, 375}},
+    {Window::Main, "Label6", {360, 2880, 1455, 375}},
+    {Window::Main, "lblkanshitsuteisuu", {1800, 2880, 1695, 375}},
+    {Window::Main, "Label5", {3000, 2520, 495, 375}},
+    {Window::Compact, "txtkankyu", {1080, 120, 735, 270}},
+    {Window::Compact, "txtshittukyu", {1080, 480, 735, 270}},
+    {Window::Compact, "cmdreset", {0, 1440, 615, 375}},
+    {Window::Compact, "cmdend", {600, 1440, 615, 375}},
+    {Window::Compact, "cmdreturn", {1320, 1440, 615, 345}},
+    {Window::Compact, "lbl2shitsudo", {120, 840, 900, 180}},
+    {Window::Compact, "lblshittukyu", {120, 480, 900, 180}},
+    {Window::Compact, "lblkankyu", {120, 120, 900, 180}},
+    {Window::Compact, "lblshitsudo", {1080, 840, 735, 270}},
+    {Window::Compact, "chkzenmen", {240, 1200, 1215, 180}},
+    {Window::Hygrometer, "optasuman", {480, 360, 2895, 375}},
+    {Window::Hygrometer, "opttsuujyo", {480, 960, 3015, 495}},
+    {Window::Hygrometer, "cmdok", {840, 1920, 975, 495}},
+    {Window::Hygrometer, "cmdshitsudokeiCAN", {2040, 1920, 975, 495}},
+    {Window::Constants, "Label1", {360, 360, 1335, 375}},
+    {Window::Constants, "Label2", {360, 960, 1335, 375}},
+    {Window::Constants, "txthoseikiatsu", {1680, 360, 855, 405}},
+    {Window::Constants, "txtkanshitsuteisuu", {1680, 960, 1455, 405}},
+    {Window::Constants, "Label3", {2640, 480, 615, 375}},
+    {Window::Constants, "Command1", {840, 1800, 975, 495}},
+    {Window::Constants, "cmdteisuuCAN", {2040, 1800, 975, 495}},
+    {Window::Version, "Label1", {840, 120, 1215, 225}},
+    {Window::Version, "lblversion", {360, 480, 90, 180}},
+    {Window::Version, "Line1", {240, 360, 2640, 0}},
+    {Window::Version, "Line2", {240, 1200, 2640, 0}},
+    {Window::Version, "Line3", {240, 360, 0, 840}},
+    {Window::Version, "Line4", {2880, 360, 0, 840}},
+    {Window::Version, "cmdok", {1080, 1200, 735, 300}},
+    {Window::Help, "cmbhelp", {2880, 120, 3735, 300}},
+    {Window::Help, "Label1", {360, 240, 2280, 180}},
+    {Window::Help, "txthelp", {0, 600, 7935, 4575}},
+    {Window::Help, "cmdclose", {6960, 120, 735, 375}},
+};
+
+const TwipsBox *WrittenBoxOf(Window window, const char *name)
+{
+    for (const WrittenBox &written : WrittenBoxes) {
+        if (written.window == window && qstrcmp(written.name, name) == 0)
+            return &written.box;
+    }
+    return nullptr;
+}
+
 // A length of the layouts on screen: 15 twips a pixel, to the nearest pixel.
 int Pixels(int twips)
 {
@@ -54,9 +126,9 @@ QRect BoxOnScreen(const TwipsBox &box)
 
 // Where a control of the row stands: its box, a line's two ends widened to 2 pixels, or a box
 // fitted to the text it shows.
-QRect Expected(const ControlRow &row, const QWidget &control)
+QRect Expected(const ControlRow &row, const TwipsBox &written, const QWidget &control)
 {
-    const QRect box = BoxOnScreen(row.box);
+    const QRect box = BoxOnScreen(written);
     switch (row.fit) {
     case Fit::Box:
         if (row.kind == ControlKind::Line)
@@ -142,7 +214,9 @@ private Q_SLOTS:
         QWidget &form = this->window(window);
         auto *control = Find<QWidget>(form, entry.name);
 
-        QCOMPARE(control->geometry(), Expected(entry, *control));
+        const TwipsBox *written = WrittenBoxOf(window, entry.name);
+        QVERIFY2(written, "no box written for this control");
+        QCOMPARE(control->geometry(), Expected(entry, *written, *control));
         QCOMPARE(control->toolTip(), entry.tooltip ? QString::fromUtf16(entry.tooltip) : QString());
         if (control->metaObject()->indexOfProperty("text") >= 0 &&
             entry.kind != ControlKind::Custom)
