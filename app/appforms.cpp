@@ -114,7 +114,10 @@ QWidget &AppForms::dialog(Dialog dialog)
 
 void AppForms::showDialog(Dialog which)
 {
-    ShowModeless(dialog(which));
+    // Only the main window's menus open the dialogs.
+    QWidget &shown = dialog(which);
+    SetOpener(shown, mainWindow());
+    ShowModeless(shown);
 }
 
 void AppForms::hideDialog(Dialog which)
@@ -172,6 +175,7 @@ void AppForms::helpCommand()
         return;
     frmhelp &window = helpWindow();
     window.showHelpText(*helpText);
+    SetOpener(window, mainWindow());
     ShowModeless(window);
 }
 

@@ -5,10 +5,12 @@
 #include "headingscan.h"
 #include "helptextbox.h"
 #include "twips.h"
+#include "windowrole.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -62,6 +64,7 @@ const ControlRow Controls[] = {
     {.name = "cmbhelp",
      .kind = ControlKind::Custom,
      .box = {2880, 120, 3735, 300},
+     .accessibleName = u"見たい項目",
      .make = MakeHeadingList},
     {.name = "Label1",
      .text = u"見たい項目を選択して下さい。",
@@ -71,6 +74,7 @@ const ControlRow Controls[] = {
      .kind = ControlKind::Custom,
      .box = {0, 600, 7935, 4575},
      .font = {u"ＭＳ ゴシック", 9},
+     .accessibleName = u"ヘルプの本文",
      .make = MakeHelpTextBox},
     {.name = "cmdclose",
      .kind = ControlKind::Button,
@@ -85,8 +89,10 @@ std::span<const ControlRow> frmhelp::controlTable()
     return Controls;
 }
 
-frmhelp::frmhelp(Forms &)
+// A dialog to the window system, so that it can stand transient for the main window.
+frmhelp::frmhelp(Forms &) : QWidget(nullptr, Qt::Dialog)
 {
+    SetWindowRole(*this, QAccessible::Window);
     setObjectName(QStringLiteral("frmhelp"));
     setWindowTitle(QStringLiteral("ヘルプ"));
     // The controls keep their places whatever the window's size, so the window keeps its own.
@@ -97,6 +103,9 @@ frmhelp::frmhelp(Forms &)
             &frmhelp::cmdclose_Click);
 
     cmbhelp = FormControl<QComboBox>(*this, "cmbhelp");
+    // The entry field is what takes the focus, so a screen reader names it as the list.
+    cmbhelp->lineEdit()->setAccessibleName(cmbhelp->accessibleName());
+    FormControl<QLabel>(*this, "Label1")->setBuddy(cmbhelp);
     headings = qobject_cast<HeadingList *>(cmbhelp->model());
     connect(cmbhelp, &QComboBox::activated, this, &frmhelp::cmbhelp_Click);
 }

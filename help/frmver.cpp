@@ -5,6 +5,7 @@
 #include "frmshitsudo.h"
 #include "twips.h"
 #include "windowing.h"
+#include "windowrole.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -65,6 +66,7 @@ std::span<const ControlRow> frmver::controlTable()
 
 frmver::frmver(Forms &forms) : QWidget(nullptr, Qt::Dialog), forms_(forms)
 {
+    SetWindowRole(*this, QAccessible::Dialog);
     setObjectName(QStringLiteral("frmver"));
     setWindowTitle(QStringLiteral("湿度計算"));
     PaintRoles(*this, {{.role = QPalette::Window, .colour = Qt::white}}, true);

@@ -5,6 +5,7 @@
 #include "frmshitsudo.h"
 #include "windowing.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -29,14 +30,16 @@ const ControlRow Controls[] = {
      .text = u"1007",
      .box = {1680, 360, 855, 405},
      .font = BoldSystem,
-     .tooltip = u"補正気圧（通常は、1007mb）"},
+     .tooltip = u"補正気圧（通常は、1007mb）",
+     .accessibleName = u"補正気圧"},
     {.name = "txtkanshitsuteisuu",
      .kind = ControlKind::TextBox,
      .text = u"0.000662",
      .box = {1680, 960, 1455, 405},
      .font = BoldSystem,
      .tooltip =
-         u"乾湿定数（風速などで変わる\u3000通常ｱｽﾏﾝは、0.000662、家庭用は、0.0008くらい\u3000）"},
+         u"乾湿定数（風速などで変わる\u3000通常ｱｽﾏﾝは、0.000662、家庭用は、0.0008くらい\u3000）",
+     .accessibleName = u"乾湿定数"},
     {.name = "Label3",
      .text = u"ｍｂ",
      .box = {2640, 480, 615, 375},
@@ -63,6 +66,9 @@ frmteisuu::frmteisuu(Forms &forms)
 
     txthoseikiatsu = FormControl<QLineEdit>(*this, "txthoseikiatsu");
     txtkanshitsuteisuu = FormControl<QLineEdit>(*this, "txtkanshitsuteisuu");
+    // Each caption labels its box for a screen reader too.
+    FormControl<QLabel>(*this, "Label1")->setBuddy(txthoseikiatsu);
+    FormControl<QLabel>(*this, "Label2")->setBuddy(txtkanshitsuteisuu);
     connect(FormControl<QPushButton>(*this, "Command1"), &QPushButton::clicked, this,
             &frmteisuu::Command1_Click);
     connect(FormControl<QPushButton>(*this, "cmdteisuuCAN"), &QPushButton::clicked, this,

@@ -4,6 +4,7 @@
 #include "forms.h"
 #include "frmshitsudo2.h"
 #include "layoutfont.h"
+#include "resultannouncer.h"
 #include "resulttext.h"
 #include "twips.h"
 #include "wetra_version.h"
@@ -183,6 +184,7 @@ void frmshitsudo::createControls()
     // The caption "相対湿度：" reaches one pixel into the result box. With the opaque result
     // above it, a new result repaints the result alone instead of the caption as well.
     lblshitsudo->raise();
+    announcer_ = new ResultAnnouncer(*this);
 }
 
 void frmshitsudo::createMenus()
@@ -214,7 +216,8 @@ void frmshitsudo::createMenus()
     addItem(others, QStringLiteral("縮小版"), "mnulittle", &frmshitsudo::mnulittle_Click);
 
     QMenu *help = addMenu(QStringLiteral("ヘルプ"), "mnuhlp");
-    addItem(help, QStringLiteral("ヘルプ"), "mnuhelp", &frmshitsudo::mnuhelp_Click);
+    addItem(help, QStringLiteral("ヘルプ"), "mnuhelp", &frmshitsudo::mnuhelp_Click)
+        ->setShortcut(QKeySequence(Qt::Key_F1));
     addItem(help, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"), "mnuver", &frmshitsudo::mnuver_Click);
 }
 
@@ -326,6 +329,7 @@ void frmshitsudo::Timer1_Timer()
     const QString constant = lblkanshitsuteisuu->text();
     ShowResult(*lblshitsudo,
                ResultText(txtkankyu->text(), txtshittukyu->text(), pressure, constant));
+    announcer_->resultShown(lblshitsudo->text());
     forms_.compactWindow().recalculate(pressure, constant);
 }
 

@@ -10,6 +10,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QTimer;
+class ResultAnnouncer;
 
 // The main window: the two temperature inputs, the result, the calculation settings on show,
 // and the menus that reach every other window. Its timer drives the recalculation.
@@ -68,4 +69,5 @@ private:
     QLabel *lblkanshitsuteisuu = nullptr;
     QAction *mnuzenmen = nullptr;
     QTimer *Timer1 = nullptr;
+    ResultAnnouncer *announcer_ = nullptr;
 };

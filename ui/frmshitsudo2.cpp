@@ -3,9 +3,11 @@
 #include "formbuilder.h"
 #include "forms.h"
 #include "frmshitsudo.h"
+#include "resultannouncer.h"
 #include "resulttext.h"
 #include "twips.h"
 #include "windowing.h"
+#include "windowrole.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -74,6 +76,7 @@ std::span<const ControlRow> frmshitsudo2::controlTable()
 
 frmshitsudo2::frmshitsudo2(Forms &forms) : QWidget(nullptr), forms_(forms)
 {
+    SetWindowRole(*this, QAccessible::Window);
     setObjectName(QStringLiteral("frmshitsudo2"));
     setWindowTitle(QStringLiteral("湿度計算縮小版"));
     PaintRoles(*this, {{.role = QPalette::Window, .colour = PaleCyan}}, true);
@@ -84,6 +87,7 @@ frmshitsudo2::frmshitsudo2(Forms &forms) : QWidget(nullptr), forms_(forms)
     txtshittukyu = FormControl<QLineEdit>(*this, "txtshittukyu");
     lblshitsudo = FormControl<QLabel>(*this, "lblshitsudo");
     chkzenmen = FormControl<QCheckBox>(*this, "chkzenmen");
+    announcer_ = new ResultAnnouncer(*this);
     connect(FormControl<QPushButton>(*this, "cmdreset"), &QPushButton::clicked, this,
             &frmshitsudo2::cmdreset_Click);
     connect(FormControl<QPushButton>(*this, "cmdend"), &QPushButton::clicked, this,
@@ -98,6 +102,7 @@ void frmshitsudo2::recalculate(const QString &pressure, const QString &constant)
 {
     ShowResult(*lblshitsudo,
                ResultText(txtkankyu->text(), txtshittukyu->text(), pressure, constant));
+    announcer_->resultShown(lblshitsudo->text());
 }
 
 void frmshitsudo2::setAlwaysOnTop(bool on)

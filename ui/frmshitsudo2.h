@@ -9,6 +9,7 @@ class Forms;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class ResultAnnouncer;
 
 // The compact window: the same two inputs and result as the main window, an always-on-top
 // check box, Reset, Exit and the way back. It computes with the main window's pressure and
@@ -45,4 +46,5 @@ private:
     QLineEdit *txtshittukyu = nullptr;
     QLabel *lblshitsudo = nullptr;
     QCheckBox *chkzenmen = nullptr;
+    ResultAnnouncer *announcer_ = nullptr;
 };

@@ -30,6 +30,19 @@ void ShowModeless(QWidget &window)
     window.activateWindow();
 }
 
+void SetOpener(QWidget &dialog, const QWidget &opener)
+{
+    QWindow *parent = opener.windowHandle();
+    if (!parent)
+        return;
+    // The native window is made here rather than by the first show, which makes it as it
+    // stands: at its design position, with its flags.
+    dialog.winId();
+    QWindow *native = dialog.windowHandle();
+    if (native && native->transientParent() != parent)
+        native->setTransientParent(parent);
+}
+
 void ShowResult(QLabel &label, const QString &text)
 {
     if (label.text() != text)

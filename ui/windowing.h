@@ -14,6 +14,13 @@ void SetStaysOnTop(QWidget &window, bool on);
 // Shows a window modeless; a window already on screen comes to the front.
 void ShowModeless(QWidget &window);
 
+// Makes a dialog transient for the window that opens it, so that the window manager keeps it
+// above that window, also when that window is always on top. The dialog stays a top-level
+// window of its own rather than a child: it keeps its position, stays modeless and is not
+// hidden or closed with its opener. Call it before the dialog is shown; an opener that has no
+// native window yet has never been shown, and then nothing changes.
+void SetOpener(QWidget &dialog, const QWidget &opener);
+
 class QLabel;
 class QString;
 

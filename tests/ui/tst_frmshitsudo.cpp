@@ -1,7 +1,9 @@
 #include "controls.h"
+#include "frmhelp.h"
 #include "frmshitsudo.h"
 #include "frmshitsudo2.h"
 #include "guitest.h"
+#include "helpfile.h"
 #include "resulttext.h"
 #include "runningforms.h"
 
@@ -23,8 +25,8 @@ enum class Exit
 
 } // namespace
 
-// The main window as the user meets it: typing, the result on the next tick, Reset, the keys
-// and the always-on-top item.
+// The main window as the user meets it: typing, the result on the next tick, Reset, the keys,
+// the always-on-top item and F1.
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -275,6 +277,15 @@ private Q_SLOTS:
         QVERIFY(!(main().windowFlags() & Qt::WindowStaysOnTopHint));
         QVERIFY(main().isVisible());
         QCOMPARE(main().geometry(), before);
+    }
+
+    void f1OpensTheHelp()
+    {
+        HelpFile::Write("【概要】\r\n");
+        QTest::keyClick(Find<QLineEdit>(main(), "txtkankyu"), Qt::Key_F1);
+        HelpFile::Remove();
+        QVERIFY(run_.forms().helpWindow().isVisible());
+        QCOMPARE(Find<QAction>(main(), "mnuhelp")->text(), QStringLiteral("ヘルプ"));
     }
 
     void accessibleNames()
