@@ -9,7 +9,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
 RUN_PACKAGES=(qt6-qpa-plugins fonts-ipafont-gothic)
 # The benchmarks' timing and profiling tools, besides what the tests need.
 BENCH_PACKAGES=(linux-perf strace xclip)
-TEST_PACKAGES=(libbenchmark-dev xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream libglib2.0-bin dpkg-dev file binutils clang-14 libclang-rt-14-dev lintian)
+TEST_PACKAGES=(libbenchmark-dev xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream libglib2.0-bin dpkg-dev file binutils clang-14 libclang-rt-14-dev lintian dbus-daemon at-spi2-core python3-pyatspi appstream-util)
 
 # How each package shows itself where dpkg cannot say: a command it provides, or a file
 # pattern. On systems without apt this is all that is checked.
@@ -27,6 +27,9 @@ declare -A PACKAGE_PROBE=(
     [libclang-rt-14-dev]="file /usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a"
     [imagemagick]="command import" [lintian]="command lintian"
     [linux-perf]="command perf" [strace]="command strace" [xclip]="command xclip"
+    [dbus-daemon]="command dbus-run-session" [at-spi2-core]="file /usr/libexec/at-spi-bus-launcher"
+    [python3-pyatspi]="file /usr/lib/python3/dist-packages/pyatspi/__init__.py"
+    [appstream-util]="command appstream-util"
 )
 
 say() { printf 'wetra: %s\n' "$*" >&2; }
