@@ -28,6 +28,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # see is named here: the platform plugins that open its windows, and a font for its Japanese.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic")
+# The Wayland platform plugin: in a session without XWayland the program has no other.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+if(WETRA_HOMEPAGE)
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${WETRA_HOMEPAGE}")
+endif()
 
 # The menu entry is written with the final path of its launcher, so the package is staged with
 # DESTDIR under its real prefix rather than under a prefix inside the staging directory.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The Debian package as CPack builds it: its name, version and dependencies, every file it
-# installs under /usr, a menu entry that starts /usr's launcher, wetra-calc with its manual,
-# and what lintian checks.
+# The Debian package as CPack builds it: its name, version, dependencies and recommendations,
+# every file it installs under /usr, a menu entry that starts /usr's launcher, its metainfo as
+# both AppStream validators see it, wetra-calc with its manual, and what lintian checks.
 set -euo pipefail
 : "${WETRA_BUILD_DIR:?}" "${WETRA_APP_ID:?}" "${WETRA_VERSION:?}" "${CPACK_COMMAND:=cpack}"
+: "${WETRA_SOURCE_DIR:?}" "${CMAKE_COMMAND:=cmake}" "${WETRA_HOMEPAGE=}"
 work=$(mktemp -d "${TMPDIR:-/tmp}/wetra-deb.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -21,6 +22,9 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-ipafont-gothic; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
+# Without it a session with Wayland alone has no platform to open a window on.
+recommends=$(dpkg-deb --field "$deb" Recommends)
+grep -Eq "(^|, )qt6-wayland( |,|$)" <<<"$recommends" || fail "Recommends lacks qt6-wayland: $recommends"
 
 # Every file and link, nothing else and nowhere else.
 actual=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' | sort)
@@ -51,7 +55,41 @@ mkdir "$work/root"
 dpkg-deb --extract "$deb" "$work/root"
 entry="$work/root/usr/share/applications/$WETRA_APP_ID.desktop"
 grep -qx 'Exec="/usr/lib/wetra/wetra-launcher"' "$entry" || fail "menu entry: $(grep Exec "$entry")"
-desktop-file-validate "$entry" || fail "desktop-file-validate rejects the packaged menu entry"
+desktop-file-validate "$entry" >"$work/entry.log" 2>&1 || fail "desktop-file-validate: $(cat "$work/entry.log")"
+# Not even a hint (one main category, so the program appears once in the menu).
+[ ! -s "$work/entry.log" ] || fail "desktop-file-validate: $(cat "$work/entry.log")"
+
+# The metainfo passes both AppStream validators. The repository states no homepage, and a
+# software centre fetches the screenshot from the web, so a metainfo built without those
+# addresses leaves them out, and the one thing appstream-util then asks for is a <url>. Built
+# with addresses (here the documentation domain), it passes both in full, screenshot included.
+metainfo="$work/root/usr/share/metainfo/$WETRA_APP_ID.metainfo.xml"
+validate_metainfo() { # FILE WHAT
+    appstreamcli validate --pedantic --no-net "$1" >"$work/appstreamcli.log" 2>&1 ||
+        fail "appstreamcli rejects $2: $(cat "$work/appstreamcli.log")"
+    if appstream-util validate --nonet "$1" >"$work/appstream-util.log" 2>&1; then
+        return 0
+    fi
+    [ -z "$WETRA_HOMEPAGE" ] && [ "$2" = "the packaged metainfo" ] ||
+        fail "appstream-util rejects $2: $(cat "$work/appstream-util.log")"
+    [ "$(grep -c ' : ' "$work/appstream-util.log")" = 1 ] &&
+        grep -q 'tag-missing *: <url> is not present$' "$work/appstream-util.log" ||
+        fail "appstream-util rejects $2: $(cat "$work/appstream-util.log")"
+    appstream-util validate-relax --nonet "$1" >"$work/appstream-util.log" 2>&1 ||
+        fail "appstream-util rejects $2 even relaxed: $(cat "$work/appstream-util.log")"
+}
+validate_metainfo "$metainfo" "the packaged metainfo"
+grep -q '<lang>ja</lang>' "$metainfo" || fail "the metainfo names no language"
+grep -q "<release version=\"$WETRA_VERSION\"" "$metainfo" || fail "the metainfo has no release $WETRA_VERSION"
+mkdir "$work/addressed"
+addressed="$work/addressed/$WETRA_APP_ID.metainfo.xml"
+"$CMAKE_COMMAND" -DMETAINFO_SOURCE="$WETRA_SOURCE_DIR/desktop/$WETRA_APP_ID.metainfo.xml.in" \
+    -DMETAINFO_OUTPUT="$addressed" -DWETRA_APP_ID="$WETRA_APP_ID" -DPROJECT_VERSION="$WETRA_VERSION" \
+    -DWETRA_HOMEPAGE=https://example.org/wetra -DWETRA_BUGTRACKER=https://example.org/wetra/issues \
+    -DWETRA_SCREENSHOT_URL=https://example.org/wetra/screenshot.png \
+    -P "$WETRA_SOURCE_DIR/desktop/metainfo.cmake" >"$work/metainfo.log" 2>&1 || fail "$(cat "$work/metainfo.log")"
+grep -q '<caption>' "$addressed" || fail "the screenshot has no caption"
+validate_metainfo "$addressed" "a metainfo with the project's addresses"
 # Debian's policy allows no RUNPATH in a packaged program, and none is needed.
 "$(dirname "$0")/runpath.sh" --none "$work/root" >"$work/runpath.log" 2>&1 || fail "$(cat "$work/runpath.log")"
 
