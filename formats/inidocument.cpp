@@ -267,6 +267,15 @@ IniDocument IniDocument::FromBytes(QByteArrayView bytes)
     return document;
 }
 
+// The line end of a line the document adds. An empty line after a lone CR gets CR LF, not LF:
+// the LF would join that CR into one line end, and the empty line, which is there to take the
+// continuation of a line that ends in a backslash, would be gone.
+QByteArray IniDocument::newLineEnd(QByteArrayView written, QByteArrayView raw) const
+{
+    const QByteArray end = lineEnd_ == "\r" ? QByteArrayLiteral("\n") : lineEnd_;
+    return raw.isEmpty() && written.endsWith('\r') && end == "\n" ? QByteArrayLiteral("\r\n") : end;
+}
+
 QByteArray IniDocument::toBytes() const
 {
     QByteArray bytes = byteOrderMark_ ? QByteArray("\xEF\xBB\xBF") : QByteArray();
@@ -279,7 +288,7 @@ QByteArray IniDocument::toBytes() const
         else if (line.raw.endsWith('\r'))
             bytes += '\r';
         else
-            bytes += lineEnd_ == "\r" ? QByteArrayLiteral("\n") : lineEnd_;
+            bytes += newLineEnd(bytes, line.raw);
     }
     return bytes;
 }

@@ -45,6 +45,7 @@ private:
 
     std::optional<qsizetype> lastLineOf(QByteArrayView section, QByteArrayView key) const;
     qsizetype endOfSection(QByteArrayView section) const;
+    QByteArray newLineEnd(QByteArrayView written, QByteArrayView raw) const;
 
     std::vector<Line> lines_;
     // What a new line ends with: the first line end of the document, LF when it has none.

@@ -123,6 +123,9 @@ private Q_SLOTS:
             << Bytes("[Option]\nTop=1\nTop=1005\nLeft=435\n");
         QTest::newRow("a last line ending in a backslash does not swallow a new one")
             << Bytes("[Option]\nTop=1\nx=a\\") << Bytes("[Option]\nTop=1005\nx=a\\\n\nLeft=435\n");
+        QTest::newRow("a lone-CR last line ending in a backslash does not swallow a new section")
+            << Bytes("[Other]\rx=a\\\r")
+            << Bytes("[Other]\rx=a\\\r\r\n[Option]\nTop=1005\nLeft=435\n");
         QTest::newRow("bytes that are not UTF-8 elsewhere are kept")
             << Bytes("[\x90\xdd]\n\x92\xe8=\xff\n[Option]\nTop=1\nLeft=2\n")
             << Bytes("[\x90\xdd]\n\x92\xe8=\xff\n[Option]\nTop=1005\nLeft=435\n");
