@@ -3,7 +3,9 @@
 #include "filekinds.h"
 #include "filesave.h"
 #include "fsyncfault.h"
+#include "inidocument.h"
 #include "missingfacility.h"
+#include "settingsfile.h"
 #include "unprivileged.h"
 
 #include <QDir>
@@ -240,30 +242,74 @@ private Q_SLOTS:
 
     void killedInPlace_data()
     {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<QByteArray>("fresh");
         QTest::addColumn<SaveStep>("step");
-        QTest::addColumn<QByteArray>("after");
-        const QByteArray padded = ShortNew + QByteArray(LongOld.size() - ShortNew.size(), '\n');
-        QTest::newRow("killed with the file locked") << SaveStep::InPlaceLocked << LongOld;
-        QTest::newRow("killed after the padded write") << SaveStep::InPlaceWritten << padded;
-        QTest::newRow("killed after the sync") << SaveStep::InPlaceSynced << padded;
-        QTest::newRow("killed after the cut") << SaveStep::InPlaceTruncated << ShortNew;
+        QTest::addColumn<bool>("saved"); // the file reads as the new content, else the old
+        const struct
+        {
+            const char *name;
+            QByteArray old;
+            QByteArray fresh;
+        } files[] = {{"Wetra.conf", LongOld, ShortNew},
+                     {"wetra.dat", QByteArray("1013.25\r\n0.000662\r\nFalse\r\n"), NewContent}};
+        const struct
+        {
+            const char *name;
+            SaveStep step;
+            bool saved;
+        } steps[] = {{"killed with the file locked", SaveStep::InPlaceLocked, false},
+                     {"killed after the padded write", SaveStep::InPlaceWritten, true},
+                     {"killed after the sync", SaveStep::InPlaceSynced, true},
+                     {"killed after the cut", SaveStep::InPlaceTruncated, true}};
+        for (const auto &file : files) {
+            for (const auto &step : steps)
+                QTest::addRow("%s, %s", file.name, step.name)
+                    << QByteArray(file.name) << file.old << file.fresh << step.step << step.saved;
+        }
     }
     // An in-place save to a shorter content, killed at each of its steps: the file is the old
     // one, or the new one with blank lines after it, never the new one with the old one's tail.
+    // Both formats read those blank lines as nothing: the store has the same entries, the
+    // settings file the same three lines.
     void killedInPlace()
     {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, old);
+        QFETCH(QByteArray, fresh);
         QFETCH(SaveStep, step);
-        QFETCH(QByteArray, after);
+        QFETCH(bool, saved);
+        const QByteArray path = "store/" + name;
         QCOMPARE(::mkdir("store", 0755), 0);
-        MakeFileKind("store/Wetra.conf", FileKind::Regular, false, LongOld);
+        MakeFileKind(path, FileKind::Regular, false, old);
         QCOMPARE(::chmod("store", 0555), 0);
         Unprivileged::HandOver(QDir::currentPath());
         Unprivileged::Run([&] {
-            QCOMPARE(ExitStatusOf(SaveInChild("store/Wetra.conf", ShortNew, step, true)), 0);
-            QCOMPARE(ContentOf("store/Wetra.conf"), after);
+            QCOMPARE(ExitStatusOf(SaveInChild(path, fresh, step, true)), 0);
+            const QByteArray after = ContentOf(path);
+            if (!saved) {
+                QCOMPARE(after, old);
+                return;
+            }
+            QCOMPARE(after.left(fresh.size()), fresh);
+            QCOMPARE(after.mid(fresh.size()), QByteArray(after.size() - fresh.size(), '\n'));
+            QCOMPARE(after.size(), step == SaveStep::InPlaceTruncated ? fresh.size() : old.size());
+            if (name == "wetra.dat") {
+                const SettingsFileLines read = ReadSettingsFile(after);
+                const SettingsFileLines want = ReadSettingsFile(fresh);
+                QCOMPARE(read.first, want.first);
+                QCOMPARE(read.second, want.second);
+                QCOMPARE(read.third, want.third);
+            } else {
+                const IniDocument read = IniDocument::FromBytes(after);
+                for (const char *key : {"Top", "Left", "Top2", "Zenmen"})
+                    QCOMPARE(read.value("Option", key),
+                             IniDocument::FromBytes(fresh).value("Option", key));
+            }
             // The next save finds the file whole and leaves it whole.
-            QVERIFY(SaveFileBytes("store/Wetra.conf", ShortNew));
-            QCOMPARE(ContentOf("store/Wetra.conf"), ShortNew);
+            QVERIFY(SaveFileBytes(path, fresh));
+            QCOMPARE(ContentOf(path), fresh);
         });
         ::chmod("store", 0755);
     }
@@ -282,8 +328,9 @@ private Q_SLOTS:
             const pid_t first =
                 SaveInChild("store/Wetra.conf", ShortNew, SaveStep::InPlaceWritten, false);
             QThread::msleep(150);
+            // The second stops at no step of its own (an in-place save has no temporary file).
             const pid_t later =
-                SaveInChild("store/Wetra.conf", second, SaveStep::InPlaceLocked, false);
+                SaveInChild("store/Wetra.conf", second, SaveStep::TemporaryWritten, false);
             QCOMPARE(ExitStatusOf(first), 1);
             QCOMPARE(ExitStatusOf(later), 1);
             QCOMPARE(ContentOf("store/Wetra.conf"), second);
