@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 // The built wetra-calc run as a user runs it, in a directory of its own: each case gives the
 // arguments, standard input and files, and checks standard output, standard error and status.
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void tables();
     void spreadsheetFiles_data();
     void spreadsheetFiles();
+    void tableLabelsAreExactDecimals_data();
+    void tableLabelsAreExactDecimals();
     void htmlSheets_data();
     void htmlSheets();
     void windowFigures_data();
@@ -528,20 +531,6 @@ void TestWetraCalc::tables_data()
                "</body>\n"
                "</html>\n")
         << QByteArray() << 0;
-    QTest::newRow("tenth steps from a negative start do not drift")
-        << QStringList{"--table",     "--format",     "csv",  "--dry",
-                       "-1:-0.3:0.1", "--difference", "0:0:1"}
-        << QByteArray() << none
-        << QByteArray("dry\\difference,0\r\n-1,100\r\n-0.9,100\r\n-0.8,100\r\n-0.7,100\r\n"
-                      "-0.6,100\r\n-0.5,100\r\n-0.4,100\r\n-0.3,100\r\n")
-        << QByteArray() << 0;
-    QTest::newRow("tenth steps of the difference do not drift")
-        << QStringList{"--table", "--format",     "csv",        "--dry",
-                       "0:0:1",   "--difference", "-5:-4.5:0.1"}
-        << QByteArray() << none
-        << QByteArray("dry\\difference,-5,-4.9,-4.8,-4.7,-4.6,-4.5\r\n"
-                      "0,197.4,195.3,193.2,191.1,189.1,187\r\n")
-        << QByteArray() << 0;
     QTest::newRow("a table range in words")
         << QStringList{"--table", "--dry", "0:4O:1"} << QByteArray() << none << QByteArray()
         << "wetra-calc: --dry needs FROM:TO:STEP in plain decimal numbers, not 0:4O:1" + Usage << 2;
@@ -598,6 +587,74 @@ void TestWetraCalc::spreadsheetFiles()
     QCOMPARE(run.out, bytesOf(name + ".expected"));
     QTEST(run.err, "err");
     QTEST(run.status, "status");
+}
+
+namespace {
+
+// The text of a whole number of tenths, built from its digits: -8 gives "-0.8", 50 gives "5".
+QString Tenths(int tenths)
+{
+    const int magnitude = std::abs(tenths);
+    QString text = QString::number(magnitude / 10);
+    if (magnitude % 10 != 0)
+        text += '.' + QString::number(magnitude % 10);
+    return (tenths < 0 ? "-" : "") + text;
+}
+
+QList<QString> TenthsFromTo(int from, int to)
+{
+    QList<QString> texts;
+    for (int t = from; t <= to; ++t)
+        texts.append(Tenths(t));
+    return texts;
+}
+
+} // namespace
+
+// Labels of tenth steps are the exact decimals, where adding 0.1 over and over in doubles
+// drifts to -0.799999999999999; and every cell is what a reading of the labels' texts gives.
+void TestWetraCalc::tableLabelsAreExactDecimals_data()
+{
+    QTest::addColumn<QString>("dry");
+    QTest::addColumn<QString>("difference");
+    QTest::addColumn<QList<QString>>("rows");
+    QTest::addColumn<QList<QString>>("columns");
+    QTest::newRow("rows -10:0:0.1") << "-10:0:0.1"
+                                    << "0:0:1" << TenthsFromTo(-100, 0) << QList<QString>{"0"};
+    QTest::newRow("columns -5:4.9:0.1")
+        << "0:0:1"
+        << "-5:4.9:0.1" << QList<QString>{"0"} << TenthsFromTo(-50, 49);
+}
+
+void TestWetraCalc::tableLabelsAreExactDecimals()
+{
+    QFETCH(QString, dry);
+    QFETCH(QString, difference);
+    QFETCH(QList<QString>, rows);
+    QFETCH(QList<QString>, columns);
+    const Run run =
+        RunCalc({"--table", "--format", "csv", "--dry", dry, "--difference", difference});
+    QCOMPARE(run.status, 0);
+    QList<QByteArray> lines = run.out.split('\n');
+    QCOMPARE(lines.takeLast(), QByteArray());
+    const QList<QByteArray> heading = lines.takeFirst().chopped(1).split(',');
+    QList<QString> shownColumns, shownRows;
+    for (qsizetype c = 1; c < heading.size(); ++c)
+        shownColumns.append(QString::fromUtf8(heading[c]));
+    QCOMPARE(shownColumns, columns);
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> cells = line.chopped(1).split(',');
+        shownRows.append(QString::fromUtf8(cells[0]));
+        // Every cell of the row, against a reading of dry and dry - difference in tenths.
+        for (qsizetype c = 1; c < cells.size(); ++c) {
+            const int dryTenths = int(std::lround(cells[0].toDouble() * 10));
+            const int differenceTenths = int(std::lround(heading[c].toDouble() * 10));
+            const QByteArray reading =
+                RunCalc({Tenths(dryTenths), Tenths(dryTenths - differenceTenths)}).out;
+            QCOMPARE(cells[c] + '\n', reading);
+        }
+    }
+    QCOMPARE(shownRows, rows);
 }
 
 // A table larger than one printed sheet is cut into sheets of its own, each a table with its
