@@ -91,20 +91,26 @@ bool PassesChecks(const SaturationSteps &s)
     return finite;
 }
 
-// The fault reported is the first in this order: K p, the wet bulb's saturation pressure, the
-// drop, e, the dry bulb's saturation pressure, the quotient. Each is a named step of its own,
-// as C++ leaves the order of the two operands of a subtraction open.
+// The fault reported is the first in this order: those of VapourPressure, the dry bulb's
+// saturation pressure, the quotient.
 double CheckedHumidity(double dry, double wet, double K, double p)
 {
-    const double Kp = Finite(K * p);
-    const double wetPressure = Steps(wet).result;
-    const double drop = Finite(Kp * Finite(dry - wet));
-    const double e = Finite(wetPressure - drop);
+    const double e = VapourPressure(dry, wet, K, p);
     const double dryPressure = Steps(dry).result;
     return Finite(Divide(e, dryPressure) * 100.0);
 }
 
 } // namespace
+
+// Each step is named on its own line, as C++ leaves the order of the two operands of a
+// subtraction open, and the fault reported must not hang on it.
+double VapourPressure(double dry, double wet, double K, double p)
+{
+    const double Kp = Finite(K * p);
+    const double wetPressure = Steps(wet).result;
+    const double drop = Finite(Kp * Finite(dry - wet));
+    return Finite(wetPressure - drop);
+}
 
 double LOG10(double x)
 {

@@ -21,6 +21,12 @@ SaturationSteps SaturationPressureSteps(double t);
 // Saturation pressure over water in millibars at t degrees Celsius.
 double SaturationPressure(double t);
 
+// The vapour pressure e in millibars: the wet bulb's saturation pressure less the drop
+// K p (dry - wet), the product K p formed first. Throws the first fault in this order: K p, the
+// wet bulb's saturation pressure, the drop, e. The relative humidity is e over the dry bulb's
+// saturation pressure, and the other quantities of a reading start from this same e.
+double VapourPressure(double dry, double wet, double K, double p);
+
 // Relative humidity in percent from the dry-bulb and wet-bulb temperatures (degrees Celsius),
 // the psychrometer constant K (per degree) and the air pressure p (millibars). Nothing is
 // clamped: a wet bulb above the dry bulb gives more than 100.

@@ -65,8 +65,7 @@ std::optional<double> DewPoint(double e, double near)
 
 Quantities ComputeQuantities(double dry, double wet, double K, double p)
 {
-    const double Kp = Finite(K * p);
-    const double e = Finite(SaturationPressure(wet) - Finite(Kp * Finite(dry - wet)));
+    const double e = VapourPressure(dry, wet, K, p);
     Quantities q;
     q.vapourPressure = e;
     q.dewPoint = DewPoint(e, wet);

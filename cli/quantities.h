@@ -11,9 +11,9 @@ struct Quantities
     double humidityDeficit;         // g/m3
 };
 
-// e = SaturationPressure(wet) - K * p * (dry - wet), the product K * p formed first as in the
-// relative humidity; the absolute humidity 100000 e / (461.5 (dry + 273.15)); the deficit the
-// same with SaturationPressure(dry) - e for e. Throws CalcFault as the formulas do.
+// e = VapourPressure(dry, wet, K, p), the e of the relative humidity; the absolute humidity 100000
+// e / (461.5 (dry + 273.15)); the deficit the same with SaturationPressure(dry) - e for e. Throws
+// CalcFault as the formulas do.
 Quantities ComputeQuantities(double dry, double wet, double K, double p);
 
 // The temperature whose SaturationPressure is e (e > 0), to the last bit that bisection can

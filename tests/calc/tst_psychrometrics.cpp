@@ -212,6 +212,62 @@ private Q_SLOTS:
         }
     }
 
+    // The e of the humidity, which the other quantities of a reading share: the wet bulb's
+    // saturation pressure less K p (dry - wet), K p formed first.
+    void vapourPressure_data()
+    {
+        QTest::addColumn<double>("dry");
+        QTest::addColumn<double>("wet");
+        QTest::addColumn<double>("K");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("worked example") << 25.0 << 20.0 << 0.000662 << "20.0492049004";
+        QTest::newRow("household constant") << 25.0 << 20.0 << 0.0008 << "19.3543749004";
+        QTest::newRow("equal temperatures") << 20.0 << 20.0 << 0.000662 << "23.3823749004";
+        QTest::newRow("wet above dry") << 20.0 << 25.0 << 0.000662 << "35.0152433153";
+    }
+    void vapourPressure()
+    {
+        QFETCH(double, dry);
+        QFETCH(double, wet);
+        QFETCH(double, K);
+        QFETCH(QString, expected);
+        const double e = VapourPressure(dry, wet, K, 1007.0);
+        QCOMPARE(ToDigitsOf(e, expected), expected);
+        const double drop = (K * 1007.0) * (dry - wet);
+        QCOMPARE_EXACT(e, SaturationPressure(wet) - drop);
+        QCOMPARE_EXACT(RelativeHumidity(dry, wet, K, 1007.0),
+                       (e / SaturationPressure(dry)) * 100.0);
+    }
+
+    // The first failing step names the fault: K p, the wet bulb, the drop, e.
+    void vapourPressureFaults_data()
+    {
+        QTest::addColumn<double>("dry");
+        QTest::addColumn<double>("wet");
+        QTest::addColumn<double>("K");
+        QTest::addColumn<CalcFault::Kind>("kind");
+        using K = CalcFault::Kind;
+        QTest::newRow("K p overflows before the wet bulb's fault")
+            << 25.0 << -300.0 << 1e306 << K::Overflow;
+        QTest::newRow("wet bulb at absolute zero")
+            << 25.0 << -273.16 << 0.000662 << K::DivisionByZero;
+        QTest::newRow("wet bulb before the drop") << 25.0 << -300.0 << 1e305 << K::InvalidArgument;
+        QTest::newRow("drop beyond the double range") << 25.0 << 20.0 << 1e305 << K::Overflow;
+    }
+    void vapourPressureFaults()
+    {
+        QFETCH(double, dry);
+        QFETCH(double, wet);
+        QFETCH(double, K);
+        QFETCH(CalcFault::Kind, kind);
+        try {
+            VapourPressure(dry, wet, K, 1007.0);
+            QFAIL("no fault signalled");
+        } catch (const CalcFault &fault) {
+            QCOMPARE(fault.kind(), kind);
+        }
+    }
+
     void equalTemperaturesGiveExactlyHundred()
     {
         QCOMPARE_EXACT(RelativeHumidity(-10.0, -10.0, 0.000662, 1007.0), 100.0);
