@@ -24,59 +24,85 @@ double SteamPointLog()
     return d;
 }
 
+// The two ways the five steps of a saturation pressure are formed: Checked throws the first
+// fault; Unchecked does the same operations with no check on the way, and the result is looked
+// at once at the end. One set of steps serves both, so that they cannot drift apart.
+struct Checked
+{
+    static double F(double v) { return Finite(v); }
+    static double Div(double numerator, double denominator)
+    {
+        return Divide(numerator, denominator);
+    }
+    static double Log10(double x) { return Log10Of(x); }
+};
+
+struct Unchecked
+{
+    static double F(double v) { return v; }
+    static double Div(double numerator, double denominator) { return numerator / denominator; }
+    static double Log10(double x) { return std::log(x) / std::log(10.0); }
+};
+
+template <class C> void BeginStep(SaturationSteps &s, double t)
+{
+    s.T = C::F(t + 273.16);
+    s.r = C::Div(373.16, s.T);
+    s.a = C::F((s.r - 1.0) * -7.90298);
+}
+
+template <class C> void LogarithmStep(SaturationSteps &s)
+{
+    s.b = 5.02808 * C::Log10(s.r);
+}
+
+template <class C> void SumStep(SaturationSteps &s)
+{
+    s.q = C::F(std::pow(10.0, -3.49149) * s.r) - 1.0;
+    s.c = (std::pow(10.0, -3) * 8.1328) * s.q;
+    s.d = SteamPointLog();
+    s.s = C::F(((s.a + s.b) + s.c) + s.d);
+}
+
+template <class C> void PowerStep(SaturationSteps &s)
+{
+    s.powerOfS = C::F(std::pow(10.0, s.s));
+}
+
+template <class C> void EndStep(SaturationSteps &s, double t)
+{
+    s.squareTerm = C::F(0.00014 * C::F(std::pow(t, 2)));
+    s.result = C::F(s.powerOfS + s.squareTerm);
+}
+
 // The steps of a saturation pressure, each checked as it is formed: the first fault is thrown.
 SaturationSteps Steps(double t)
 {
     SaturationSteps s{};
-    s.T = Finite(t + 273.16);
-    s.r = Divide(373.16, s.T);
-    s.a = Finite((s.r - 1.0) * -7.90298);
-    s.b = 5.02808 * Log10Of(s.r);
-    s.q = Finite(std::pow(10.0, -3.49149) * s.r) - 1.0;
-    s.c = (std::pow(10.0, -3) * 8.1328) * s.q;
-    s.d = SteamPointLog();
-    s.s = Finite(((s.a + s.b) + s.c) + s.d);
-    s.powerOfS = Finite(std::pow(10.0, s.s));
-    s.squareTerm = Finite(0.00014 * Finite(std::pow(t, 2)));
-    s.result = Finite(s.powerOfS + s.squareTerm);
+    BeginStep<Checked>(s, t);
+    LogarithmStep<Checked>(s);
+    SumStep<Checked>(s);
+    PowerStep<Checked>(s);
+    EndStep<Checked>(s, t);
     return s;
 }
 
-// The same steps, the same operations in the same order, with no check on the way, for the
-// two temperatures of a humidity side by side. Each saturation pressure is a chain of a
-// division, a logarithm, a division and a power, each step waiting on the one before; formed a
-// step at a time for both, the two chains overlap in the processor.
+// The same steps unchecked, for the two temperatures of a humidity side by side. Each
+// saturation pressure is a chain of a division, a logarithm, a division and a power, each step
+// waiting on the one before; formed a step at a time for both, the two chains overlap in the
+// processor.
 void UncheckedSteps(double wet, double dry, SaturationSteps &w, SaturationSteps &d)
 {
-    const auto begin = [](SaturationSteps &s, double t) {
-        s.T = t + 273.16;
-        s.r = 373.16 / s.T;
-        s.a = (s.r - 1.0) * -7.90298;
-    };
-    const auto logarithm = [](SaturationSteps &s) {
-        s.b = 5.02808 * (std::log(s.r) / std::log(10.0));
-    };
-    const auto sum = [](SaturationSteps &s) {
-        s.q = std::pow(10.0, -3.49149) * s.r - 1.0;
-        s.c = (std::pow(10.0, -3) * 8.1328) * s.q;
-        s.d = SteamPointLog();
-        s.s = ((s.a + s.b) + s.c) + s.d;
-    };
-    const auto power = [](SaturationSteps &s) { s.powerOfS = std::pow(10.0, s.s); };
-    const auto end = [](SaturationSteps &s, double t) {
-        s.squareTerm = 0.00014 * std::pow(t, 2);
-        s.result = s.powerOfS + s.squareTerm;
-    };
-    begin(w, wet);
-    begin(d, dry);
-    logarithm(w);
-    logarithm(d);
-    sum(w);
-    sum(d);
-    power(w);
-    power(d);
-    end(w, wet);
-    end(d, dry);
+    BeginStep<Unchecked>(w, wet);
+    BeginStep<Unchecked>(d, dry);
+    LogarithmStep<Unchecked>(w);
+    LogarithmStep<Unchecked>(d);
+    SumStep<Unchecked>(w);
+    SumStep<Unchecked>(d);
+    PowerStep<Unchecked>(w);
+    PowerStep<Unchecked>(d);
+    EndStep<Unchecked>(w, wet);
+    EndStep<Unchecked>(d, dry);
 }
 
 // True when Steps would have passed every check: then its figures are those of UncheckedSteps.
