@@ -31,8 +31,6 @@ double LowestPointOfCurve()
     return (lo + hi) / 2;
 }
 
-} // namespace
-
 // The root of SaturationPressure(t) = e between lo and hi, where the curve rises (or falls)
 // from below e to above it, to the last bit that bisection can tell.
 double Bisect(double e, double lo, double hi, bool rising)
@@ -44,6 +42,8 @@ double Bisect(double e, double lo, double hi, bool rising)
         ((SaturationPressure(mid) < e) == rising ? lo : hi) = mid;
     }
 }
+
+} // namespace
 
 std::optional<double> DewPoint(double e, double near)
 {
