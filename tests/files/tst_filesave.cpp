@@ -16,6 +16,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <utime.h>
 
 namespace {
@@ -54,6 +55,8 @@ const QByteArray ShortNew("[Option]\nTop=1200\nLeft=1800\n");
 // What a save's step hook does in a child process: end it, or hold it for a while.
 SaveStep HookStep = SaveStep::InPlaceLocked;
 bool HookEnds = true;
+// Where a held child says that it has reached its step, or -1.
+int HookReachedFd = -1;
 
 void AtStep(SaveStep step)
 {
@@ -61,6 +64,8 @@ void AtStep(SaveStep step)
         return;
     if (HookEnds)
         ::_exit(0);
+    if (HookReachedFd >= 0 && ::write(HookReachedFd, "", 1) != 1)
+        ::_exit(3);
     QThread::msleep(400);
 }
 
@@ -324,10 +329,18 @@ private Q_SLOTS:
         QCOMPARE(::chmod("store", 0555), 0);
         Unprivileged::HandOver(QDir::currentPath());
         Unprivileged::Run([&] {
-            // The first holds the file between its padded write and its cut.
+            // The first holds the file between its padded write and its cut; the second starts
+            // once the first is there, however slow the machine.
+            int reached[2];
+            QCOMPARE(::pipe(reached), 0);
+            HookReachedFd = reached[1];
             const pid_t first =
                 SaveInChild("store/Wetra.conf", ShortNew, SaveStep::InPlaceWritten, false);
-            QThread::msleep(150);
+            HookReachedFd = -1;
+            ::close(reached[1]);
+            char byte = 0;
+            QCOMPARE(::read(reached[0], &byte, 1), ssize_t(1));
+            ::close(reached[0]);
             // The second stops at no step of its own (an in-place save has no temporary file).
             const pid_t later =
                 SaveInChild("store/Wetra.conf", second, SaveStep::TemporaryWritten, false);
