@@ -93,6 +93,58 @@ private Q_SLOTS:
             QCOMPARE_EXACT(NumberFromText(text), 0.0);
     }
 
+    // What wetra-calc takes from a file or an argument: a field that is wholly one number.
+    void wholeNumberFromText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("commaIsPoint");
+        QTest::addColumn<bool>("isNumber");
+        QTest::addColumn<double>("value");
+        QTest::newRow("digits") << "25" << false << true << 25.0;
+        QTest::newRow("blanks and tabs around") << " \t25.5 \t" << false << true << 25.5;
+        QTest::newRow("plus sign") << "+7" << false << true << 7.0;
+        QTest::newRow("point first") << "-.5" << false << true << -0.5;
+        QTest::newRow("point last") << "5." << false << true << 5.0;
+        QTest::newRow("exponent") << "1.5E-2" << false << true << 0.015;
+        QTest::newRow("full-width digits, point and minus")
+            << "－２５．５" << false << true << -25.5;
+        QTest::newRow("the minus sign U+2212") << "\u22125" << false << true << -5.0;
+        QTest::newRow("decimal comma") << "25,5" << true << true << 25.5;
+        QTest::newRow("decimal comma, a thousands look") << "1,013" << true << true << 1.013;
+        QTest::newRow("point where commas are points") << "1.5" << true << true << 1.5;
+        QTest::newRow("empty") << "" << false << false << 0.0;
+        QTest::newRow("blanks only") << "   " << false << false << 0.0;
+        QTest::newRow("a time of day") << "08:00" << false << false << 0.0;
+        QTest::newRow("a unit after the number") << "25℃" << false << false << 0.0;
+        QTest::newRow("a comma where commas are no points") << "1,013" << false << false << 0.0;
+        QTest::newRow("two decimal commas") << "1,0,1" << true << false << 0.0;
+        QTest::newRow("a point and a comma") << "1.0,1" << true << false << 0.0;
+        QTest::newRow("a hexadecimal float") << "0x19" << false << false << 0.0;
+        QTest::newRow("a blank inside") << "2 5" << false << false << 0.0;
+        QTest::newRow("a NUL inside") << QString::fromUtf8("2\0"
+                                                           "5",
+                                                           3)
+                                      << false << false << 0.0;
+        QTest::newRow("two points") << "1..2" << false << false << 0.0;
+        QTest::newRow("an exponent without digits") << "1e" << false << false << 0.0;
+        QTest::newRow("an exponent without a mantissa") << "e5" << false << false << 0.0;
+        QTest::newRow("a sign alone") << "-" << false << false << 0.0;
+        QTest::newRow("infinity spelt out") << "inf" << false << false << 0.0;
+        QTest::newRow("not a number spelt out") << "nan" << false << false << 0.0;
+        QTest::newRow("letters after the number") << "25abc" << false << false << 0.0;
+    }
+    void wholeNumberFromText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, commaIsPoint);
+        QFETCH(bool, isNumber);
+        QFETCH(double, value);
+        const std::optional<double> read = WholeNumberFromText(text, commaIsPoint);
+        QCOMPARE(read.has_value(), isNumber);
+        if (isNumber)
+            QCOMPARE_EXACT(*read, value);
+    }
+
     void numberBeyondTheDoubleRangeFaults_data()
     {
         QTest::addColumn<QString>("text");
