@@ -7,6 +7,12 @@
 #include <QString>
 #include <optional>
 
+// The program keeps this store itself rather than through Qt's settings class, which it
+// replaces with the same file and format: that class opens its path as text, so a home
+// directory whose name is not UTF-8 is mangled; it opens a FIFO standing in the file's place
+// and blocks on it; it waits on its lock for 30 s, or for ever; and it reads a value such as
+// "3000,5" as a list rather than as the text it is.
+//
 // The per-user file of the window preferences: section "Option" of "Wetra/Wetra.conf" under
 // $XDG_CONFIG_HOME, or under ~/.config when that is not set. The path is taken from the
 // environment as bytes, since a home directory's name need not be UTF-8. Only a regular file is
