@@ -87,11 +87,7 @@ frmteisuu &AppForms::constantsDialog()
 
 frmver &AppForms::versionDialog()
 {
-    const bool made = !version_;
-    frmver &dialog = Ensure(version_, *this, icon_);
-    if (made && kept_.versionText)
-        dialog.setVersionText(*std::exchange(kept_.versionText, std::nullopt));
-    return dialog;
+    return Ensure(version_, *this, icon_);
 }
 
 frmhelp &AppForms::helpWindow()
@@ -123,14 +119,6 @@ void AppForms::showDialog(Dialog which)
 void AppForms::hideDialog(Dialog which)
 {
     dialog(which).hide();
-}
-
-void AppForms::setVersionText(const QString &text)
-{
-    if (version_)
-        version_->setVersionText(text);
-    else
-        kept_.versionText = text;
 }
 
 void AppForms::loadCalculationSettings()

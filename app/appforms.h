@@ -32,7 +32,6 @@ public:
 
     void showDialog(Dialog dialog) override;
     void hideDialog(Dialog dialog) override;
-    void setVersionText(const QString &text) override;
     void loadCalculationSettings() override;
     void helpCommand() override;
     void confirmConstants(const QString &pressure, const QString &constant) override;
@@ -54,7 +53,6 @@ private:
 
     struct Kept
     {
-        std::optional<QString> versionText;
         std::optional<QString> pressure;
         std::optional<QString> constant;
         std::optional<bool> aspirated;

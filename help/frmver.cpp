@@ -4,6 +4,7 @@
 #include "forms.h"
 #include "frmshitsudo.h"
 #include "twips.h"
+#include "wetra_version.h"
 #include "windowing.h"
 #include "windowrole.h"
 
@@ -25,10 +26,13 @@ const ControlRow Controls[] = {
      .colours = {{.role = QPalette::Window, .colour = QColor(192, 255, 192)}},
      .opaque = true,
      .fit = Fit::TextFromLeft},
+    // The version text of the build; the label grows to fit it.
     {.name = "lblversion",
+     .text = u"" WETRA_VERSION_COMMENT,
      .box = {360, 480, 90, 180},
      .font = {u"ＭＳ Ｐゴシック", 9, true},
-     .colours = {{.role = QPalette::WindowText, .colour = QColor(0, 64, 0)}}},
+     .colours = {{.role = QPalette::WindowText, .colour = QColor(0, 64, 0)}},
+     .fit = Fit::TextFromLeft},
     {.name = "Line1",
      .kind = ControlKind::Line,
      .box = {240, 360, 2640, 0},
@@ -73,15 +77,8 @@ frmver::frmver(Forms &forms) : QWidget(nullptr, Qt::Dialog), forms_(forms)
     setFixedSize(TwipsSize(3090, 1575));
     BuildControls(*this, Controls);
 
-    lblversion = FormControl<QLabel>(*this, "lblversion");
     connect(FormControl<QPushButton>(*this, "cmdok"), &QPushButton::clicked, this,
             &frmver::cmdok_Click);
-}
-
-void frmver::setVersionText(const QString &text)
-{
-    lblversion->setText(text);
-    lblversion->resize(lblversion->sizeHint().expandedTo(lblversion->size()));
 }
 
 void frmver::cmdok_Click()

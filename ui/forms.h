@@ -32,7 +32,6 @@ public:
     virtual void hideDialog(Dialog dialog) = 0;
 
     // The steps of start-up and of the help menu whose windows live outside the main window.
-    virtual void setVersionText(const QString &text) = 0;
     virtual void loadCalculationSettings() = 0;
     virtual void helpCommand() = 0;
 

@@ -7,7 +7,6 @@
 #include "resultannouncer.h"
 #include "resulttext.h"
 #include "twips.h"
-#include "wetra_version.h"
 #include "windowing.h"
 #include "windowpreferences.h"
 
@@ -224,7 +223,6 @@ void frmshitsudo::createMenus()
 void frmshitsudo::Form_Load()
 {
     Module1 &module = forms_.module1();
-    forms_.setVersionText(QString::fromUtf8(WETRA_VERSION_COMMENT));
     LoadWindowPreferences(forms_);
 
     const bool onTop = IsOn(module.zenmen);
