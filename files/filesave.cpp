@@ -1,5 +1,6 @@
 #include "filesave.h"
 
+#include "programpath.h"
 #include "regularfile.h"
 
 #include <QDeadlineTimer>
@@ -85,12 +86,6 @@ std::optional<QByteArray> SaveTarget(const QByteArray &path)
     return ::realpath(path.constData(), resolved) ? QByteArray(resolved) : path;
 }
 
-QByteArray DirectoryPrefix(const QByteArray &path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash < 0 ? QByteArray() : path.left(slash + 1);
-}
-
 // Takes the exclusive lock on an open file, waiting while another save holds it.
 bool LockExclusively(int fd)
 {
@@ -170,9 +165,9 @@ bool IsRandomName(QByteArrayView name)
 // regular files of the effective user, a minute old or older.
 void RemoveLeftovers(const QByteArray &target)
 {
-    const QByteArray directory = DirectoryPrefix(target);
-    const QByteArray prefix = target.mid(directory.size()) + '.';
-    DIR *entries = ::opendir(directory.isEmpty() ? "." : directory.constData());
+    // Each leftover is the target's path, a point and a random name, as CreateBeside made it.
+    const QByteArray prefix = FileNameOf(target) + '.';
+    DIR *entries = ::opendir(DirectoryOf(target).constData());
     if (!entries)
         return;
     const std::time_t now = std::time(nullptr);
@@ -180,7 +175,7 @@ void RemoveLeftovers(const QByteArray &target)
         const QByteArrayView name(entry->d_name);
         if (!name.startsWith(prefix) || !IsRandomName(name.sliced(prefix.size())))
             continue;
-        const QByteArray path = directory + name.toByteArray();
+        const QByteArray path = target + '.' + name.sliced(prefix.size()).toByteArray();
         struct stat status
         {
         };
@@ -254,9 +249,7 @@ Beside SaveBeside(const QByteArray &target, const QByteArray &bytes, const struc
         return {error == EBUSY ? Beside::NotPossible : Beside::Failed, error};
     }
     // Best effort: makes the rename itself last; the content is already safe.
-    const QByteArray directory = DirectoryPrefix(target);
-    const int dirFd =
-        ::open(directory.isEmpty() ? "." : directory.constData(), O_RDONLY | O_CLOEXEC);
+    const int dirFd = ::open(DirectoryOf(target).constData(), O_RDONLY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);

@@ -28,16 +28,6 @@ QByteArray FileNameOf(const QByteArray &path)
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
-QByteArray ExecutableDirectory()
-{
-    return DirectoryOf(ExecutablePath());
-}
-
-QByteArray ExecutableBaseName()
-{
-    return ExecutableBaseNameOf(ExecutablePath());
-}
-
 QByteArray ExecutableBaseNameOf(const QByteArray &executablePath)
 {
     const QByteArray name = FileNameOf(executablePath);

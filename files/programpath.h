@@ -6,13 +6,10 @@
 // directory may have a name that is not UTF-8.
 QByteArray ExecutablePath();
 
-// The directory that holds the running executable, without a trailing slash ("/" for the root).
-QByteArray ExecutableDirectory();
-
-// The executable's file name without its last extension ("wetra" for "wetra" or "wetra.exe").
-QByteArray ExecutableBaseName();
+// An executable's file name without its last extension ("wetra" for "wetra" or "wetra.exe").
 QByteArray ExecutableBaseNameOf(const QByteArray &executablePath);
 
-// The directory part and file name of a path given as bytes.
+// The directory part (without a trailing slash, "/" for the root, "." for none) and the file
+// name of a path given as bytes.
 QByteArray DirectoryOf(const QByteArray &path);
 QByteArray FileNameOf(const QByteArray &path);

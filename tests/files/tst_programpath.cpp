@@ -29,8 +29,9 @@ private Q_SLOTS:
     void thisProgram()
     {
         QCOMPARE(ExecutablePath(), QFile::encodeName(QCoreApplication::applicationFilePath()));
-        QCOMPARE(ExecutableDirectory(), QFile::encodeName(QCoreApplication::applicationDirPath()));
-        QCOMPARE(ExecutableBaseName(), QByteArray("tst_programpath"));
+        QCOMPARE(DirectoryOf(ExecutablePath()),
+                 QFile::encodeName(QCoreApplication::applicationDirPath()));
+        QCOMPARE(ExecutableBaseNameOf(ExecutablePath()), QByteArray("tst_programpath"));
     }
 
     void parts_data()
@@ -92,8 +93,9 @@ private Q_SLOTS:
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsSet(PrintVariable)) {
-        std::printf("%s\n%s\n", ExecutableDirectory().constData(),
-                    ExecutableBaseName().constData());
+        const QByteArray path = ExecutablePath();
+        std::printf("%s\n%s\n", DirectoryOf(path).constData(),
+                    ExecutableBaseNameOf(path).constData());
         return 0;
     }
     QCoreApplication app(argc, argv);
