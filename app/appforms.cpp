@@ -1,6 +1,5 @@
 #include "appforms.h"
 
-#include "calculationsettings.h"
 #include "frmhelp.h"
 #include "frmshitsudo.h"
 #include "frmshitsudo2.h"
@@ -8,6 +7,7 @@
 #include "frmteisuu.h"
 #include "frmver.h"
 #include "helpcommand.h"
+#include "settingsshown.h"
 #include "windowing.h"
 
 #include <QCoreApplication>
@@ -50,6 +50,11 @@ AppForms::AppForms(std::function<void()> endProcess)
 
 AppForms::~AppForms() = default;
 
+const CalculationSettings &AppForms::calculationSettings() const
+{
+    return settings_.settings();
+}
+
 frmshitsudo &AppForms::mainWindow()
 {
     return Ensure(main_, *this, icon_);
@@ -61,12 +66,15 @@ frmshitsudo2 &AppForms::compactWindow()
     return Ensure(compact_, *this, QIcon());
 }
 
+// A dialog is made the first time it is shown or asked for, and then shows the settings the
+// keeper holds; from then on each change reaches it as it happens. The hygrometer dialog's two
+// options stay cleared until start-up has loaded a type.
 frmshitsudokei &AppForms::hygrometerDialog()
 {
     const bool made = !hygrometer_;
     frmshitsudokei &dialog = Ensure(hygrometer_, *this, icon_);
-    if (made && kept_.aspirated)
-        dialog.showType(*std::exchange(kept_.aspirated, std::nullopt));
+    if (made && settingsLoaded_)
+        dialog.showType(calculationSettings().aspirated);
     return dialog;
 }
 
@@ -74,14 +82,8 @@ frmteisuu &AppForms::constantsDialog()
 {
     const bool made = !constants_;
     frmteisuu &dialog = Ensure(constants_, *this, icon_);
-    if (made) {
-        if (kept_.pressure)
-            dialog.showSettings(*kept_.pressure, kept_.constant.value_or(QString()));
-        else if (kept_.constant)
-            dialog.showConstant(*kept_.constant);
-        kept_.pressure.reset();
-        kept_.constant.reset();
-    }
+    if (made)
+        dialog.showSettings(calculationSettings().pressure, calculationSettings().constant);
     return dialog;
 }
 
@@ -123,36 +125,28 @@ void AppForms::hideDialog(Dialog which)
 
 void AppForms::loadCalculationSettings()
 {
-    LoadCalculationSettings(module1(), mainWindow());
-    const Module1 &module = module1();
-    showConstantsSettings(module.hoseikiatsu, module.kanshitsuteisuu);
-    showHygrometerType(IsOn(module.shitsudokei));
-}
-
-void AppForms::showConstantsSettings(const QString &pressure, const QString &constant)
-{
-    if (constants_) {
-        constants_->showSettings(pressure, constant);
-    } else {
-        kept_.pressure = pressure;
-        kept_.constant = constant;
-    }
-}
-
-void AppForms::showConstant(const QString &constant)
-{
+    settings_.load();
+    settingsLoaded_ = true;
+    showCalculationSettings();
+    const CalculationSettings &settings = calculationSettings();
     if (constants_)
-        constants_->showConstant(constant);
-    else
-        kept_.constant = constant;
+        constants_->showSettings(settings.pressure, settings.constant);
+    if (hygrometer_)
+        hygrometer_->showType(settings.aspirated);
 }
 
-void AppForms::showHygrometerType(bool aspirated)
+void AppForms::showCalculationSettings()
 {
-    if (hygrometer_)
-        hygrometer_->showType(aspirated);
-    else
-        kept_.aspirated = aspirated;
+    const CalculationSettings &settings = calculationSettings();
+    mainWindow().showCalculationSettings(settings.pressure, settings.constant,
+                                         HygrometerTypeLabel(settings.aspirated));
+}
+
+void AppForms::saveCalculationSettings()
+{
+    const FileSaveResult result = settings_.save();
+    if (!result)
+        ReportFailedSettingsSave(result);
 }
 
 void AppForms::helpCommand()
@@ -169,13 +163,18 @@ void AppForms::helpCommand()
 
 void AppForms::confirmConstants(const QString &pressure, const QString &constant)
 {
-    ConfirmConstants(module1(), mainWindow(), pressure, constant);
+    settings_.setConstants(pressure, constant);
+    showCalculationSettings();
+    saveCalculationSettings();
 }
 
 void AppForms::confirmHygrometerType(bool aspirated)
 {
-    ConfirmHygrometerType(module1(), mainWindow(), aspirated);
-    showConstant(module1().kanshitsuteisuu);
+    settings_.setHygrometerType(aspirated);
+    showCalculationSettings();
+    saveCalculationSettings();
+    if (constants_)
+        constants_->showConstant(calculationSettings().constant);
 }
 
 void AppForms::endProcess(int status)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms.h"
+#include "settingskeeper.h"
 
 #include <QIcon>
 #include <QWidget>
@@ -23,6 +24,7 @@ public:
     explicit AppForms(std::function<void()> endProcess = {});
     ~AppForms() override;
 
+    const CalculationSettings &calculationSettings() const override;
     frmshitsudo &mainWindow() override;
     frmshitsudo2 &compactWindow() override;
     frmshitsudokei &hygrometerDialog();
@@ -45,18 +47,10 @@ public:
 
 private:
     QWidget &dialog(Dialog dialog);
-    // What start-up and the settings put into a dialog, given to it at once when it is made and
-    // kept for it otherwise: a dialog is made the first time it is shown or asked for.
-    void showConstantsSettings(const QString &pressure, const QString &constant);
-    void showConstant(const QString &constant);
-    void showHygrometerType(bool aspirated);
-
-    struct Kept
-    {
-        std::optional<QString> pressure;
-        std::optional<QString> constant;
-        std::optional<bool> aspirated;
-    };
+    // The main window shows the settings the keeper holds.
+    void showCalculationSettings();
+    // A confirmed dialog's save; a failure is told.
+    void saveCalculationSettings();
 
     std::function<void()> endProcess_;
     int exitStatus_ = 0;
@@ -69,5 +63,6 @@ private:
     std::unique_ptr<frmteisuu> constants_;
     std::unique_ptr<frmver> version_;
     std::unique_ptr<frmhelp> help_;
-    Kept kept_;
+    SettingsKeeper settings_;
+    bool settingsLoaded_ = false;
 };

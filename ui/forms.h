@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculationsettings.h"
 #include "module1.h"
 
 #include <QString>
@@ -9,7 +10,7 @@ class frmshitsudo2;
 
 // The owner of every window. Each window is created hidden the first time it is asked for and
 // then lives until the program ends; hiding never discards it. Windows reach one another only
-// through here, together with the shared flags and setting strings.
+// through here, together with the shared window modes and the calculation settings.
 class Forms
 {
 public:
@@ -24,6 +25,10 @@ public:
 
     Module1 &module1() { return module1_; }
 
+    // The calculation settings as last loaded or confirmed: the one source that the windows
+    // show and every tick computes with.
+    virtual const CalculationSettings &calculationSettings() const = 0;
+
     virtual frmshitsudo &mainWindow() = 0;
     virtual frmshitsudo2 &compactWindow() = 0;
 
@@ -35,7 +40,7 @@ public:
     virtual void loadCalculationSettings() = 0;
     virtual void helpCommand() = 0;
 
-    // What a settings dialog's OK confirms: the setting strings, the main window and the
+    // What a settings dialog's OK confirms: the calculation settings, the main window and the
     // settings file take the new values.
     virtual void confirmConstants(const QString &pressure, const QString &constant) = 0;
     virtual void confirmHygrometerType(bool aspirated) = 0;

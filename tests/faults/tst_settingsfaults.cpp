@@ -185,7 +185,7 @@ private:
         VerifyTold(confirmConstants(QStringLiteral("1013"), QStringLiteral("0.0009")),
                    kind == NoFile::Unreadable);
         verifyLabels("1013", "0.0009", Aspirated);
-        QCOMPARE(run_.forms().module1().hoseikiatsu, QStringLiteral("1013"));
+        QCOMPARE(run_.forms().calculationSettings().pressure, QStringLiteral("1013"));
         QVERIFY(run_.nextTick());
         QCOMPARE(run_.ended(), 0);
         if (kind == NoFile::Directory)
@@ -213,15 +213,15 @@ private:
             Find<QRadioButton>(dialog, "opttsuujyo")->setChecked(true);
             told = confirmation([&dialog] { dialog.cmdok_Click(); });
             QCOMPARE(Find<QLabel>(main(), "lblshitsudokei")->text(), Household);
-            QCOMPARE(run_.forms().module1().shitsudokei, QStringLiteral("False"));
+            QVERIFY(!run_.forms().calculationSettings().aspirated);
         }
         if (full)
             full->reset();
 
         QCOMPARE(Find<QLabel>(main(), "lblhoseikiatsu")->text(), pressure);
         QCOMPARE(Find<QLabel>(main(), "lblkanshitsuteisuu")->text(), constant);
-        QCOMPARE(run_.forms().module1().hoseikiatsu, pressure);
-        QCOMPARE(run_.forms().module1().kanshitsuteisuu, constant);
+        QCOMPARE(run_.forms().calculationSettings().pressure, pressure);
+        QCOMPARE(run_.forms().calculationSettings().constant, constant);
         QVERIFY(main().isVisible());
         VerifyTold(told, obstacle == Obstacle::ReadOnlyDirectoryWritableFile);
 

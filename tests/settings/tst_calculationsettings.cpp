@@ -57,10 +57,10 @@ private:
         QVERIFY(!constants.isVisible());
         QVERIFY(!hygrometer.isVisible());
 
-        const Module1 &module = fixture_.forms().module1();
-        QCOMPARE(module.hoseikiatsu, pressure);
-        QCOMPARE(module.kanshitsuteisuu, constant);
-        QCOMPARE(module.shitsudokei, aspirated ? QStringLiteral("True") : QStringLiteral("False"));
+        const CalculationSettings &settings = fixture_.forms().calculationSettings();
+        QCOMPARE(settings.pressure, pressure);
+        QCOMPARE(settings.constant, constant);
+        QCOMPARE(settings.aspirated, aspirated);
 
         if (fixture == Fixture::Directory) {
             QVERIFY(QFileInfo(QStringLiteral("wetra.dat")).isDir());

@@ -114,9 +114,9 @@ private:
         QCOMPARE(Find<QLabel>(main(), "lblhoseikiatsu")->text(), QStringLiteral("1007"));
         QCOMPARE(Find<QLabel>(main(), "lblkanshitsuteisuu")->text(), QStringLiteral("0.000662"));
         QCOMPARE(Find<QLabel>(main(), "lblshitsudokei")->text(), Aspirated);
-        QCOMPARE(fixture_.forms().module1().hoseikiatsu, QStringLiteral("1007"));
-        QCOMPARE(fixture_.forms().module1().kanshitsuteisuu, QStringLiteral("0.000662"));
-        QCOMPARE(fixture_.forms().module1().shitsudokei, QStringLiteral("True"));
+        QCOMPARE(fixture_.forms().calculationSettings().pressure, QStringLiteral("1007"));
+        QCOMPARE(fixture_.forms().calculationSettings().constant, QStringLiteral("0.000662"));
+        QVERIFY(fixture_.forms().calculationSettings().aspirated);
         QCOMPARE(SettingsFixture::FileBytes(), SettingsFixture::DefaultFile);
     }
 
@@ -240,8 +240,8 @@ private Q_SLOTS:
         constants().Command1_Click();
         QCOMPARE(Find<QLabel>(main(), "lblhoseikiatsu")->text(), pressure);
         QCOMPARE(Find<QLabel>(main(), "lblkanshitsuteisuu")->text(), constant);
-        QCOMPARE(fixture_.forms().module1().hoseikiatsu, pressure);
-        QCOMPARE(fixture_.forms().module1().kanshitsuteisuu, constant);
+        QCOMPARE(fixture_.forms().calculationSettings().pressure, pressure);
+        QCOMPARE(fixture_.forms().calculationSettings().constant, constant);
         QTEST(SettingsFixture::FileBytes(), "file");
     }
 
@@ -284,7 +284,7 @@ private Q_SLOTS:
         QTEST(Find<QLabel>(main(), "lblshitsudokei")->text(), "typeLabel");
         QCOMPARE(Find<QLabel>(main(), "lblkanshitsuteisuu")->text(), constant);
         QCOMPARE(Find<QLineEdit>(constants(), "txtkanshitsuteisuu")->text(), constant);
-        QCOMPARE(fixture_.forms().module1().kanshitsuteisuu, constant);
+        QCOMPARE(fixture_.forms().calculationSettings().constant, constant);
         QCOMPARE(Find<QLabel>(main(), "lblhoseikiatsu")->text(), QStringLiteral("1007"));
         QCOMPARE(Find<QLineEdit>(constants(), "txthoseikiatsu")->text(), QStringLiteral("1007"));
         QTEST(SettingsFixture::FileBytes(), "file");
@@ -362,7 +362,7 @@ private Q_SLOTS:
         QVERIFY(!constants().isVisible());
         QCOMPARE(Find<QLabel>(main(), "lblshitsudokei")->text(), Aspirated);
         QCOMPARE(Find<QLabel>(main(), "lblkanshitsuteisuu")->text(), QStringLiteral("0.000662"));
-        QCOMPARE(fixture_.forms().module1().shitsudokei, QStringLiteral("True"));
+        QVERIFY(fixture_.forms().calculationSettings().aspirated);
         QCOMPARE(SettingsFixture::FileBytes(), fileAfterEdit(Which::Constants));
         // Neither applied nor reset: the next opening shows the selection again.
         open(Which::Hygrometer);
@@ -382,7 +382,7 @@ private Q_SLOTS:
                  QStringLiteral("0.0008"));
         QCOMPARE(Find<QLineEdit>(constants(), "txthoseikiatsu")->text(), QStringLiteral("1020"));
         QCOMPARE(Find<QLabel>(main(), "lblhoseikiatsu")->text(), QStringLiteral("1007"));
-        QCOMPARE(fixture_.forms().module1().hoseikiatsu, QStringLiteral("1007"));
+        QCOMPARE(fixture_.forms().calculationSettings().pressure, QStringLiteral("1007"));
         QCOMPARE(SettingsFixture::FileBytes(), fileAfterEdit(Which::Hygrometer));
     }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "loadedsettings.h"
+
+#include <QString>
+
+// The three calculation settings, the one shape in which the program keeps them. The pressure
+// and the constant are texts, as the settings file holds them and the windows show them; they
+// become numbers only where a figure is computed. A new one holds what a new settings file
+// holds, which is also what the windows show before anything is loaded.
+struct CalculationSettings
+{
+    QString pressure = DefaultPressure();
+    QString constant = TypeConstant(true);
+    // The aspirated psychrometer (true) or the household thermo-hygrometer (false).
+    bool aspirated = true;
+};
