@@ -323,8 +323,10 @@ void frmshitsudo::mnuver_Click()
 
 void frmshitsudo::Timer1_Timer()
 {
-    const QString pressure = lblhoseikiatsu->text();
-    const QString constant = lblkanshitsuteisuu->text();
+    // The settings come from their one source; the labels only show them.
+    const CalculationSettings &settings = forms_.calculationSettings();
+    const QString &pressure = settings.pressure;
+    const QString &constant = settings.constant;
     ShowResult(*lblshitsudo,
                ResultText(txtkankyu->text(), txtshittukyu->text(), pressure, constant));
     announcer_->resultShown(lblshitsudo->text());

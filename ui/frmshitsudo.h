@@ -32,8 +32,7 @@ public:
     // preferences and ends the process at once.
     void ExitSequence(const QString &compactMode);
 
-    // Shows the calculation settings. The pressure and constant labels are the working copies
-    // that every tick reads.
+    // Shows the calculation settings, as the owner holds them.
     void showCalculationSettings(const QString &pressure, const QString &constant,
                                  const QString &hygrometerType);
 

@@ -151,8 +151,8 @@ private Q_SLOTS:
         QCOMPARE(Find<QLabel>(main, "lblshitsudo")->text(), QStringLiteral("63.3"));
     }
 
-    // The pressure and constant labels feed both windows; hostile texts there fault or read as
-    // numbers just the same, and the default labels bring back the normal result.
+    // The confirmed pressure and constant feed both windows; hostile texts there fault or read
+    // as numbers just the same, and the default settings bring back the normal result.
     void hostileSettingLabels_data()
     {
         QTest::addColumn<QString>("pressure");
@@ -179,14 +179,12 @@ private Q_SLOTS:
         Find<QLineEdit>(main, "txtshittukyu")->setText(QStringLiteral("20"));
         Find<QLineEdit>(compact, "txtkankyu")->setText(QStringLiteral("25"));
         Find<QLineEdit>(compact, "txtshittukyu")->setText(QStringLiteral("20"));
-        Find<QLabel>(main, "lblhoseikiatsu")->setText(pressure);
-        Find<QLabel>(main, "lblkanshitsuteisuu")->setText(constant);
+        run_.forms().confirmConstants(pressure, constant);
         QVERIFY(run_.nextTick());
         QCOMPARE(Find<QLabel>(main, "lblshitsudo")->text(), result);
         QCOMPARE(Find<QLabel>(compact, "lblshitsudo")->text(), result);
 
-        Find<QLabel>(main, "lblhoseikiatsu")->setText(QStringLiteral("1007"));
-        Find<QLabel>(main, "lblkanshitsuteisuu")->setText(QStringLiteral("0.000662"));
+        run_.forms().confirmConstants(QStringLiteral("1007"), QStringLiteral("0.000662"));
         QVERIFY(run_.nextTick());
         QCOMPARE(Find<QLabel>(main, "lblshitsudo")->text(), QStringLiteral("63.3"));
         QCOMPARE(Find<QLabel>(compact, "lblshitsudo")->text(), QStringLiteral("63.3"));

@@ -8,6 +8,7 @@
 #include "runningforms.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,7 +48,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
         QApplication::setActiveWindow(&main());
     }
-    void cleanup() { run_.stop(); }
+    // A case that confirms settings saves them; the next one starts from the defaults again.
+    void cleanup()
+    {
+        run_.stop();
+        QFile::remove(QStringLiteral("wetra.dat"));
+    }
 
     void typingShowsTheResultAtTheNextTick()
     {
@@ -120,11 +126,13 @@ private Q_SLOTS:
         QFETCH(QString, result);
         Find<QLineEdit>(main(), "txtkankyu")->setText(dry);
         Find<QLineEdit>(main(), "txtshittukyu")->setText(wet);
-        Find<QLabel>(main(), "lblkanshitsuteisuu")->setText(constant);
+        run_.forms().confirmConstants(QStringLiteral("1007"), constant);
         nextTick();
         QCOMPARE(Find<QLabel>(main(), "lblshitsudo")->text(), result);
     }
 
+    // The constant comes from the settings a confirmed dialog changed, at the next tick; the
+    // label only shows it, so a text put into the label by other means changes nothing.
     void constantChangedBetweenTicks()
     {
         Find<QLineEdit>(main(), "txtkankyu")->setText("25");
@@ -132,6 +140,10 @@ private Q_SLOTS:
         nextTick();
         QCOMPARE(Find<QLabel>(main(), "lblshitsudo")->text(), QStringLiteral("63.3"));
         Find<QLabel>(main(), "lblkanshitsuteisuu")->setText("0.0008");
+        nextTick();
+        QCOMPARE(Find<QLabel>(main(), "lblshitsudo")->text(), QStringLiteral("63.3"));
+        run_.forms().confirmConstants(QStringLiteral("1007"), QStringLiteral("0.0008"));
+        QCOMPARE(Find<QLabel>(main(), "lblkanshitsuteisuu")->text(), QStringLiteral("0.0008"));
         nextTick();
         QCOMPARE(Find<QLabel>(main(), "lblshitsudo")->text(), QStringLiteral("61.1"));
     }

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,7 +56,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
         QApplication::setActiveWindow(&main());
     }
-    void cleanup() { run_.stop(); }
+    // A case that confirms settings saves them; the next one starts from the defaults again.
+    void cleanup()
+    {
+        run_.stop();
+        QFile::remove(QStringLiteral("wetra.dat"));
+    }
 
     void switchingShowsOneWindowAtATime()
     {
@@ -108,7 +114,7 @@ private Q_SLOTS:
         nextTick();
         QCOMPARE(Find<QLabel>(compact(), "lblshitsudo")->text(), QStringLiteral("63.3"));
         QCOMPARE(Find<QLabel>(main(), "lblshitsudo")->text(), QStringLiteral("63.3"));
-        Find<QLabel>(main(), "lblkanshitsuteisuu")->setText("0.0008");
+        run_.forms().confirmConstants(QStringLiteral("1007"), QStringLiteral("0.0008"));
         nextTick();
         if (compactHidden)
             toCompact();
