@@ -9,12 +9,18 @@ QString ResultText(const QString &dry, const QString &wet, const QString &pressu
 {
     if (dry.isEmpty() || wet.isEmpty())
         return QString();
-    try {
-        return HumidityText(RelativeHumidity(NumberFromText(dry), NumberFromText(wet),
-                                             NumberFromText(constant), NumberFromText(pressure)));
-    } catch (const CalcFault &) {
+    return ResultTextOf(Computing([&] {
+        return RelativeHumidity(NumberFromText(dry), NumberFromText(wet), NumberFromText(constant),
+                                NumberFromText(pressure));
+    }));
+}
+
+QString ResultTextOf(const Computed<double> &h)
+{
+    if (!h.ok())
         return FaultNotice();
-    }
+    const Computed<QString> shown = Computing([&] { return HumidityText(h.value()); });
+    return shown.ok() ? shown.value() : FaultNotice();
 }
 
 QString HumidityText(double h)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "computed.h"
+
 #include <QString>
 
 // What one window's result label shows after a tick of the recalculation cycle, from the texts
@@ -9,6 +11,10 @@
 // - FaultNotice() when the formulas fault, so the user sees why no figure appears.
 QString ResultText(const QString &dry, const QString &wet, const QString &pressure,
                    const QString &constant);
+
+// What a result label shows for a humidity already computed: HumidityText of its figure, or
+// FaultNotice() when the formulas or the rounding fault.
+QString ResultTextOf(const Computed<double> &h);
 
 // What a result label shows for a computed relative humidity h: the label first holds h to 15
 // significant digits, and the rounding works on that text read back, not on h itself, so

@@ -61,7 +61,7 @@ std::string QuantityLines(double dry, double wet, const Calculation &c, const QS
     return out;
 }
 
-// One reading: the text the window's result label shows, the shared ResultText itself, and
+// One reading: the text the window's result label shows for the humidity, computed once, and
 // with --all the other quantities. A fault is a message and status 1.
 int PrintReading(const CalcOptions &options, const RunSettings &settings)
 {
@@ -72,8 +72,8 @@ int PrintReading(const CalcOptions &options, const RunSettings &settings)
         if (calculation.overflow)
             throw CalcFault(CalcFault::Kind::Overflow);
         const double d = NumberFromText(dry), w = NumberFromText(wet);
-        RelativeHumidity(d, w, calculation.constant, calculation.pressure);
-        const QString humidity = ResultText(dry, wet, settings.pressure, settings.constant);
+        const QString humidity =
+            ResultTextOf(RelativeHumidity(d, w, calculation.constant, calculation.pressure));
         Print(options.all ? QuantityLines(d, w, calculation, humidity)
                           : humidity.toStdString() + '\n');
     } catch (const CalcFault &fault) {

@@ -102,6 +102,41 @@ private Q_SLOTS:
     {
         QVERIFY_THROWS_EXCEPTION(CalcFault, HumidityText(std::numeric_limits<double>::max()));
     }
+
+    // A humidity computed once shows as the text ResultText gives; a fault, of the formulas or
+    // of the rounding, as the notice.
+    void resultTextOfComputed_data()
+    {
+        QTest::addColumn<double>("h");
+        QTest::addColumn<int>("fault"); // -1: none
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a figure") << 63.2824900719722 << -1 << "63.3";
+        QTest::newRow("division by zero")
+            << 0.0 << int(CalcFault::Kind::DivisionByZero) << FaultNotice();
+        QTest::newRow("invalid argument")
+            << 0.0 << int(CalcFault::Kind::InvalidArgument) << FaultNotice();
+        QTest::newRow("overflow") << 0.0 << int(CalcFault::Kind::Overflow) << FaultNotice();
+        QTest::newRow("a figure whose rounding overflows")
+            << std::numeric_limits<double>::max() << -1 << FaultNotice();
+    }
+    void resultTextOfComputed()
+    {
+        QFETCH(double, h);
+        QFETCH(int, fault);
+        QFETCH(QString, shown);
+        const Computed<double> computed =
+            fault < 0 ? Computed<double>(h) : Computed<double>(CalcFault::Kind(fault));
+        QCOMPARE(computed.ok(), fault < 0);
+        QCOMPARE(ResultTextOf(computed), shown);
+        const Computed<double> caught = Computing([&]() -> double {
+            if (fault >= 0)
+                throw CalcFault(CalcFault::Kind(fault));
+            return h;
+        });
+        QCOMPARE(caught.ok(), fault < 0);
+        if (!caught.ok())
+            QCOMPARE(int(caught.fault()), fault);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestResultText)
