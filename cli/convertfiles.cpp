@@ -2,6 +2,7 @@
 
 #include "messagetext.h"
 #include "progress.h"
+#include "writeall.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -25,17 +26,11 @@ void Message(Progress &progress, const std::string &text)
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
+// Writes what has been converted to the standard output and clears it.
 bool WriteAll(std::string &bytes)
 {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += std::size_t(n);
-    }
+    if (!WriteAllBytes(STDOUT_FILENO, bytes.data(), bytes.size()))
+        return false;
     bytes.clear();
     return true;
 }

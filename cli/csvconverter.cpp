@@ -7,6 +7,7 @@
 #include "messagetext.h"
 #include "psychrometrics.h"
 #include "quantities.h"
+#include "quantitynames.h"
 #include "settingsource.h"
 #include "usageerror.h"
 
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr const char *ColumnNames[] = {"relative_humidity", "vapour_pressure", "dew_point",
-                                       "absolute_humidity", "humidity_deficit"};
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // A field as a message shows it: short, on one line, control bytes escaped.
@@ -248,9 +247,9 @@ void CsvConverter::firstRecord(std::string_view content, std::string_view lineEn
         headerNames_ = SplitFields(fields, delimiter_);
     out_.append(content);
     if (header) {
-        for (std::size_t i = 0; i < (all_ ? std::size(ColumnNames) : 1); ++i) {
+        for (std::size_t i = 0; i < (all_ ? std::size(QuantityNames) : 1); ++i) {
             out_ += delimiter_;
-            out_ += ColumnNames[i];
+            out_ += QuantityNames[i].name;
         }
     } else {
         row(fields, unclosed);
@@ -412,7 +411,7 @@ void CsvConverter::decimalCommas(std::size_t from)
 
 void CsvConverter::emptyColumns()
 {
-    out_.append(all_ ? std::size(ColumnNames) : 1, delimiter_);
+    out_.append(all_ ? std::size(QuantityNames) : 1, delimiter_);
 }
 
 // One message for the row, which still gets its (empty) result columns.

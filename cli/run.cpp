@@ -8,6 +8,7 @@
 #include "numbertext.h"
 #include "psychrometrics.h"
 #include "quantities.h"
+#include "quantitynames.h"
 #include "resulttext.h"
 #include "settingsource.h"
 #include "usageerror.h"
@@ -47,17 +48,16 @@ QString Temperature(const char *which, const std::string &argument)
 std::string QuantityLines(double dry, double wet, const Calculation &c, const QString &humidity)
 {
     const Quantities q = ComputeQuantities(dry, wet, c.constant, c.pressure);
-    std::string out = "relative_humidity\t" + humidity.toStdString() + "\t%\n";
-    out += "vapour_pressure\t";
-    AppendRoundedText(out, q.vapourPressure);
-    out += "\thPa\ndew_point\t";
+    std::string figures[std::size(QuantityNames)] = {humidity.toStdString()};
+    AppendRoundedText(figures[1], q.vapourPressure);
     if (q.dewPoint)
-        AppendRoundedText(out, *q.dewPoint);
-    out += "\t°C\nabsolute_humidity\t";
-    AppendRoundedText(out, q.absoluteHumidity);
-    out += "\tg/m³\nhumidity_deficit\t";
-    AppendRoundedText(out, q.humidityDeficit);
-    out += "\tg/m³\n";
+        AppendRoundedText(figures[2], *q.dewPoint);
+    AppendRoundedText(figures[3], q.absoluteHumidity);
+    AppendRoundedText(figures[4], q.humidityDeficit);
+    std::string out;
+    for (std::size_t i = 0; i < std::size(QuantityNames); ++i)
+        out += std::string(QuantityNames[i].name) + '\t' + figures[i] + '\t' +
+               QuantityNames[i].unit + '\n';
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "programpath.h"
 #include "regularfile.h"
+#include "writeall.h"
 
 #include <QDeadlineTimer>
 #include <QRandomGenerator>
@@ -41,24 +42,6 @@ constexpr qsizetype RandomNameLength = 13;
 constexpr int LeftoverSeconds = 60;
 // How long an in-place save waits for another one to finish with the file.
 constexpr int InPlaceLockMilliseconds = 5000;
-
-bool WriteAll(int fd, const QByteArray &bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        // A write of 0 bytes makes no progress; taken as a full disk rather than looping.
-        if (wrote <= 0) {
-            if (wrote == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        done += wrote;
-    }
-    return true;
-}
 
 // Syncs and closes fd; an error that a delayed write reports only at the sync or the close
 // counts as a failed save. Returns 0 or the first error.
@@ -124,7 +107,8 @@ FileSaveResult WriteInPlace(const QByteArray &path, const QByteArray &bytes)
     if (!error) {
         Reached(SaveStep::InPlaceLocked);
         const qint64 padding = std::max<qint64>(0, qint64(status.st_size) - bytes.size());
-        if (!WriteAll(fd, bytes + QByteArray(qsizetype(padding), '\n')))
+        const QByteArray padded = bytes + QByteArray(qsizetype(padding), '\n');
+        if (!WriteAllBytes(fd, padded.constData(), std::size_t(padded.size())))
             error = errno;
     }
     if (!error) {
@@ -237,7 +221,8 @@ Beside SaveBeside(const QByteArray &target, const QByteArray &bytes, const struc
         ::unlink(name.constData());
         return {Beside::NotPossible, error};
     }
-    if (const int error = SyncAndClose(fd, WriteAll(fd, bytes) ? 0 : errno)) {
+    if (const int error = SyncAndClose(
+            fd, WriteAllBytes(fd, bytes.constData(), std::size_t(bytes.size())) ? 0 : errno)) {
         ::unlink(name.constData());
         return {Beside::Failed, error};
     }
