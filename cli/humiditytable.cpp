@@ -51,7 +51,7 @@ std::string Utf8(const QString &text)
 
 } // namespace
 
-HumidityTable BuildHumidityTable(const CalcOptions &options, const RunSettings &settings)
+HumidityTable BuildHumidityTable(const CalcOptions &options, const CalculationSettings &settings)
 {
     HumidityTable table;
     table.settings = settings;

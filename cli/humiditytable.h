@@ -12,7 +12,7 @@
 // and the wet bulb, each cell the relative humidity as the window shows it for that pair.
 struct HumidityTable
 {
-    RunSettings settings;
+    CalculationSettings settings;
     QStringList dry;        // row labels, as a user would type them
     QStringList difference; // column labels
     std::vector<QStringList> cells;
@@ -20,7 +20,7 @@ struct HumidityTable
 
 // Builds the table for the ranges of the options; throws UsageError for a range that is not
 // FROM:TO:STEP with FROM <= TO and STEP > 0, or that would give an unprintable table.
-HumidityTable BuildHumidityTable(const CalcOptions &options, const RunSettings &settings);
+HumidityTable BuildHumidityTable(const CalcOptions &options, const CalculationSettings &settings);
 
 // The table as aligned text, as CSV, or as one self-contained HTML page for one A4 sheet.
 std::string TableText(const HumidityTable &table);

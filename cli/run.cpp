@@ -24,7 +24,7 @@ void Print(const std::string &text)
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
-Calculation CalculationOf(const RunSettings &settings)
+Calculation CalculationOf(const CalculationSettings &settings)
 {
     Calculation calculation;
     try {
@@ -63,7 +63,7 @@ std::string QuantityLines(double dry, double wet, const Calculation &c, const QS
 
 // One reading: the text the window's result label shows for the humidity, computed once, and
 // with --all the other quantities. A fault is a message and status 1.
-int PrintReading(const CalcOptions &options, const RunSettings &settings)
+int PrintReading(const CalcOptions &options, const CalculationSettings &settings)
 {
     const QString dry = Temperature("dry-bulb", options.operands[0]);
     const QString wet = Temperature("wet-bulb", options.operands[1]);
@@ -83,7 +83,7 @@ int PrintReading(const CalcOptions &options, const RunSettings &settings)
     return 0;
 }
 
-int PrintTable(const CalcOptions &options, const RunSettings &settings)
+int PrintTable(const CalcOptions &options, const CalculationSettings &settings)
 {
     const HumidityTable table = BuildHumidityTable(options, settings);
     switch (options.format) {

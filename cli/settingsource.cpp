@@ -2,9 +2,8 @@
 
 #include "ansitext.h"
 #include "calcfault.h"
-#include "loadedsettings.h"
+#include "calculationsettingsfile.h"
 #include "numbertext.h"
-#include "regularfile.h"
 #include "usageerror.h"
 
 namespace {
@@ -42,21 +41,19 @@ QString ArgumentText(const std::string &argument)
     return DecodeTextFile(QByteArray(argument.data(), qsizetype(argument.size())));
 }
 
-RunSettings ResolveSettings(const CalcOptions &options)
+CalculationSettings ResolveSettings(const CalcOptions &options)
 {
     // A missing or unreadable wetra.dat means the defaults, as at the window's start-up.
     const QByteArray path = options.settingsFile ? QByteArray::fromStdString(*options.settingsFile)
-                                                 : QByteArrayLiteral("wetra.dat");
-    const RegularFileRead read = ReadRegularFile(path, MaxSettingsFileBytes);
-    if (options.settingsFile && !read.readable)
+                                                 : SettingsFileName;
+    const SettingsFileRead loaded = ReadCalculationSettingsFile(path, Links::Any);
+    if (options.settingsFile && !loaded.readable)
         throw UsageError("cannot read the settings file " + *options.settingsFile);
-    const QByteArray bytes = read.readable ? read.bytes : QByteArray();
-    const LoadedSettings loaded = SettingsFromFileBytes(bytes);
-    RunSettings settings{loaded.pressure, loaded.constant, loaded.aspirated};
+    CalculationSettings settings = loaded.settings;
     if (!loaded.defaults && !options.pressure)
-        CheckFileValue(path, "pressure", loaded.pressure);
+        CheckFileValue(path, "pressure", settings.pressure);
     if (!loaded.defaults && !options.constant && !options.aspirated)
-        CheckFileValue(path, "constant", loaded.constant);
+        CheckFileValue(path, "constant", settings.constant);
     if (options.aspirated) {
         settings.aspirated = *options.aspirated;
         settings.constant = TypeConstant(settings.aspirated);

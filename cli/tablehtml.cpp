@@ -50,7 +50,7 @@ QString Sheet(const HumidityTable &table, qsizetype row, qsizetype rows, qsizety
 std::string TableHtml(const HumidityTable &table)
 {
     const qsizetype rows = table.dry.size(), columns = table.difference.size();
-    const RunSettings &s = table.settings;
+    const CalculationSettings &s = table.settings;
     const QString type =
         s.aspirated ? QStringLiteral("アスマン通風温湿度計") : QStringLiteral("家庭用温湿度計");
     QString html =

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "loadedsettings.h"
-
 #include <QString>
+
+// The values a new settings file holds, and the constants of the two hygrometer types.
+QString DefaultPressure();
+QString TypeConstant(bool aspirated);
 
 // The three calculation settings, the one shape in which the program keeps them. The pressure
 // and the constant are texts, as the settings file holds them and the windows show them; they

@@ -1,9 +1,9 @@
-#include "loadedsettings.h"
+#include "calculationsettingsfile.h"
 
 #include <QTest>
 
 // What the bytes of a settings file make the three settings, the "9999" rule included.
-class TestLoadedSettings : public QObject
+class TestCalculationSettingsFile : public QObject
 {
     Q_OBJECT
 
@@ -39,13 +39,13 @@ private Q_SLOTS:
     void settings()
     {
         QFETCH(QByteArray, bytes);
-        const LoadedSettings loaded = SettingsFromFileBytes(bytes);
-        QTEST(loaded.pressure, "pressure");
-        QTEST(loaded.constant, "constant");
-        QTEST(loaded.aspirated, "aspirated");
+        const SettingsFileRead loaded = SettingsFromFileBytes(bytes);
+        QTEST(loaded.settings.pressure, "pressure");
+        QTEST(loaded.settings.constant, "constant");
+        QTEST(loaded.settings.aspirated, "aspirated");
         QTEST(loaded.defaults, "defaults");
     }
 };
 
-QTEST_APPLESS_MAIN(TestLoadedSettings)
-#include "tst_loadedsettings.moc"
+QTEST_APPLESS_MAIN(TestCalculationSettingsFile)
+#include "tst_calculationsettingsfile.moc"
