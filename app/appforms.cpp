@@ -9,6 +9,7 @@
 #include "helpcommand.h"
 #include "settingsshown.h"
 #include "windowing.h"
+#include "windowpreferences.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -175,6 +176,35 @@ void AppForms::confirmHygrometerType(bool aspirated)
     saveCalculationSettings();
     if (constants_)
         constants_->showConstant(calculationSettings().constant);
+}
+
+void AppForms::showMainWindow()
+{
+    ShowModeless(mainWindow());
+}
+
+void AppForms::switchToCompact()
+{
+    GiveCompactWindowItsFirstPlace(*this);
+    frmshitsudo2 &compact = compactWindow();
+    compact.setAlwaysOnTop(IsOn(module1().zenmen));
+    mainWindow().hide();
+    ShowModeless(compact);
+}
+
+void AppForms::switchToMain()
+{
+    frmshitsudo &main = mainWindow();
+    main.setAlwaysOnTop(IsOn(module1().zenmen));
+    ShowModeless(main);
+    compactWindow().hide();
+}
+
+void AppForms::exitSequence(const QString &compactMode)
+{
+    module1().syukusyo = compactMode;
+    // A failed save ends with status 1, so that a script or session manager can tell.
+    endProcess(SaveWindowPreferences(*this) ? 0 : 1);
 }
 
 void AppForms::endProcess(int status)

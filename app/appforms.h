@@ -38,6 +38,10 @@ public:
     void helpCommand() override;
     void confirmConstants(const QString &pressure, const QString &constant) override;
     void confirmHygrometerType(bool aspirated) override;
+    void showMainWindow() override;
+    void switchToCompact() override;
+    void switchToMain() override;
+    void exitSequence(const QString &compactMode) override;
     void endProcess(int status) override;
     // The status of the last exit, 0 before any.
     int exitStatus() const { return exitStatus_; }

@@ -2,10 +2,8 @@
 
 #include "formbuilder.h"
 #include "forms.h"
-#include "frmshitsudo.h"
 #include "twips.h"
 #include "wetra_version.h"
-#include "windowing.h"
 #include "windowrole.h"
 
 #include <QLabel>
@@ -84,5 +82,5 @@ frmver::frmver(Forms &forms) : QWidget(nullptr, Qt::Dialog), forms_(forms)
 void frmver::cmdok_Click()
 {
     hide();
-    ShowModeless(forms_.mainWindow());
+    forms_.showMainWindow();
 }

@@ -2,8 +2,6 @@
 
 #include "formbuilder.h"
 #include "forms.h"
-#include "frmshitsudo.h"
-#include "windowing.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,7 +55,7 @@ void frmshitsudokei::showType(bool aspirated)
 void frmshitsudokei::cmdok_Click()
 {
     forms_.confirmHygrometerType(optasuman->isChecked());
-    ShowModeless(forms_.mainWindow());
+    forms_.showMainWindow();
     hide();
 }
 

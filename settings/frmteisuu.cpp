@@ -2,8 +2,6 @@
 
 #include "formbuilder.h"
 #include "forms.h"
-#include "frmshitsudo.h"
-#include "windowing.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -88,7 +86,7 @@ void frmteisuu::showConstant(const QString &constant)
 
 void frmteisuu::Command1_Click()
 {
-    ShowModeless(forms_.mainWindow());
+    forms_.showMainWindow();
     forms_.hideDialog(Forms::Dialog::Hygrometer);
     hide();
     forms_.confirmConstants(txthoseikiatsu->text(), txtkanshitsuteisuu->text());

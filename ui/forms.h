@@ -45,6 +45,18 @@ public:
     virtual void confirmConstants(const QString &pressure, const QString &constant) = 0;
     virtual void confirmHygrometerType(bool aspirated) = 0;
 
+    // The main window comes back on screen, as after a dialog's OK.
+    virtual void showMainWindow() = 0;
+    // The switches between the two windows: the one shown takes the always-on-top mode over,
+    // and the other is hidden.
+    virtual void switchToCompact() = 0;
+    virtual void switchToMain() = 0;
+
+    // The exit sequence of every exit command of both windows: records the compact mode
+    // ("True" when the compact window was in use), saves the window preferences and ends the
+    // process at once, with status 1 when the save failed.
+    virtual void exitSequence(const QString &compactMode) = 0;
+
     // Ends the process at once with the given status: no window is asked to close, nothing else
     // runs.
     virtual void endProcess(int status) = 0;

@@ -244,13 +244,6 @@ void frmshitsudo::Form_Load()
     txtshittukyu->setText(QString());
 }
 
-void frmshitsudo::ExitSequence(const QString &compactMode)
-{
-    forms_.module1().syukusyo = compactMode;
-    // A failed save ends with status 1, so that a script or session manager can tell.
-    forms_.endProcess(SaveWindowPreferences(forms_) ? 0 : 1);
-}
-
 void frmshitsudo::showCalculationSettings(const QString &pressure, const QString &constant,
                                           const QString &hygrometerType)
 {
@@ -275,7 +268,7 @@ void frmshitsudo::Command3_Click()
 
 void frmshitsudo::Command2_Click()
 {
-    ExitSequence(FlagFalse);
+    forms_.exitSequence(FlagFalse);
 }
 
 void frmshitsudo::mnushitsudokei_Click()
@@ -290,7 +283,7 @@ void frmshitsudo::mnuteisuu_Click()
 
 void frmshitsudo::mnusyuuryo_Click()
 {
-    ExitSequence(FlagFalse);
+    forms_.exitSequence(FlagFalse);
 }
 
 void frmshitsudo::mnuzenmen_Click()
@@ -304,11 +297,7 @@ void frmshitsudo::mnuzenmen_Click()
 
 void frmshitsudo::mnulittle_Click()
 {
-    GiveCompactWindowItsFirstPlace(forms_);
-    frmshitsudo2 &compact = forms_.compactWindow();
-    compact.setAlwaysOnTop(IsOn(forms_.module1().zenmen));
-    hide();
-    ShowModeless(compact);
+    forms_.switchToCompact();
 }
 
 void frmshitsudo::mnuhelp_Click()

@@ -28,10 +28,6 @@ public:
     // compact window was in use at the last exit.
     void Form_Load();
 
-    // The exit sequence of every exit command: records the compact mode, saves the window
-    // preferences and ends the process at once.
-    void ExitSequence(const QString &compactMode);
-
     // Shows the calculation settings, as the owner holds them.
     void showCalculationSettings(const QString &pressure, const QString &constant,
                                  const QString &hygrometerType);

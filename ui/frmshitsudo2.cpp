@@ -2,7 +2,6 @@
 
 #include "formbuilder.h"
 #include "forms.h"
-#include "frmshitsudo.h"
 #include "resultannouncer.h"
 #include "resulttext.h"
 #include "twips.h"
@@ -113,10 +112,7 @@ void frmshitsudo2::setAlwaysOnTop(bool on)
 
 void frmshitsudo2::cmdreturn_Click()
 {
-    frmshitsudo &main = forms_.mainWindow();
-    main.setAlwaysOnTop(IsOn(forms_.module1().zenmen));
-    ShowModeless(main);
-    hide();
+    forms_.switchToMain();
 }
 
 void frmshitsudo2::chkzenmen_Click()
@@ -136,7 +132,7 @@ void frmshitsudo2::cmdreset_Click()
 
 void frmshitsudo2::cmdend_Click()
 {
-    forms_.mainWindow().ExitSequence(FlagTrue);
+    forms_.exitSequence(FlagTrue);
 }
 
 void frmshitsudo2::closeEvent(QCloseEvent *event)
