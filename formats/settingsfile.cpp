@@ -18,14 +18,14 @@ qsizetype CutAtCharacter(QByteArrayView line, qsizetype cut)
 }
 
 // Four bytes are the most any character takes, in UTF-8; CP932 takes two.
-constexpr qsizetype MaxLineBytes = 4 * MaxSettingsLineBytes;
+constexpr qsizetype MaxLineBytes = 4 * MaxSettingsLineCharacters;
 
 // Cuts a line to the longest length kept, never between the halves of a surrogate pair.
 void CutToLength(QString &line)
 {
-    if (line.size() <= MaxSettingsLineBytes)
+    if (line.size() <= MaxSettingsLineCharacters)
         return;
-    qsizetype cut = MaxSettingsLineBytes;
+    qsizetype cut = MaxSettingsLineCharacters;
     if (line.at(cut - 1).isHighSurrogate() && line.at(cut).isLowSurrogate())
         --cut;
     line.truncate(cut);

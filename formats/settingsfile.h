@@ -20,7 +20,7 @@ struct SettingsFileLines
 // a lone LF stays inside it, nothing is trimmed, and whatever follows the third line is not
 // looked at. The three lines are decoded together (UTF-8 when valid, else CP932). NUL
 // characters are dropped, bytes that cannot be decoded show as U+FFFD, and a line longer than
-// MaxSettingsLineBytes characters is cut there.
+// MaxSettingsLineCharacters characters is cut there.
 SettingsFileLines ReadSettingsFile(QByteArrayView bytes);
 
 // The file's bytes for three texts, each line followed by CR LF: CP932, or UTF-8 after a
@@ -33,4 +33,4 @@ bool ReadsAsTrue(const QString &text);
 
 // A settings line is a short number or word; this keeps a damaged file from filling the
 // windows with megabytes of text. Counted in characters (UTF-16 code units).
-constexpr qsizetype MaxSettingsLineBytes = 4096;
+constexpr qsizetype MaxSettingsLineCharacters = 4096;

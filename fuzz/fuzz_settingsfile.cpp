@@ -62,8 +62,8 @@ void CheckRoundTrip(const QString &first, const QString &second, const QString &
 // NUL and SUB that reading drops or marks, of at most the longest length kept.
 QString TypedLine(QStringView text)
 {
-    QString line = text.left(MaxSettingsLineBytes).toString();
-    if (line.size() == MaxSettingsLineBytes && line.back().isHighSurrogate())
+    QString line = text.left(MaxSettingsLineCharacters).toString();
+    if (line.size() == MaxSettingsLineCharacters && line.back().isHighSurrogate())
         line.chop(1);
     line.remove(QChar(u'\0'));
     line.remove(QChar(u'\x1a'));
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const QString *line : {&read.first, &read.second, &read.third}) {
         if (line->contains(u'\r') || line->contains(QChar(u'\0')))
             Fail("a line end or NUL inside a line", *line, QString());
-        if (line->size() > MaxSettingsLineBytes)
+        if (line->size() > MaxSettingsLineCharacters)
             Fail("a line longer than the limit", *line, QString());
     }
 

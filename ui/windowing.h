@@ -35,7 +35,7 @@ enum class Bulb
 // and kept menus from opening for seconds; at this length the program at rest takes about 2 % of
 // a core. A reading needs only its first characters; this is above the toolkit's own default
 // (a reading after 40,000 blanks still counts) and far above the longest line a settings file
-// keeps (MaxSettingsLineBytes), so any value of the constants dialog fits.
+// keeps (MaxSettingsLineCharacters), so any value of the constants dialog fits.
 constexpr int MaxReadingCharacters = 50000;
 
 // A temperature input of a window, "txtkankyu" (dry bulb) or "txtshittukyu" (wet bulb), with

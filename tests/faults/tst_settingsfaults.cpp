@@ -307,7 +307,7 @@ private Q_SLOTS:
         run_.start();
         const QString pressure = Find<QLabel>(main(), "lblhoseikiatsu")->text();
         QVERIFY(!pressure.isEmpty());
-        QVERIFY(pressure.size() <= MaxSettingsLineBytes);
+        QVERIFY(pressure.size() <= MaxSettingsLineCharacters);
         QCOMPARE(pressure, QString(pressure.size(), u'7'));
         QCOMPARE(SettingsFixture::FileBytes().size(), bytes.size());
         verifyRunning();

@@ -17,7 +17,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("third");
 
-        const QString x4096(MaxSettingsLineBytes, u'x');
+        const QString x4096(MaxSettingsLineCharacters, u'x');
         QTest::newRow("no bytes keeps the starting values") << QByteArray() << "9999"
                                                             << ""
                                                             << "";
@@ -32,24 +32,24 @@ private Q_SLOTS:
                                                                << ""
                                                                << "b";
         QTest::newRow("a line of exactly the longest length is whole")
-            << QByteArray(MaxSettingsLineBytes, 'x') + "\r\n2\r\n3" << x4096 << "2"
+            << QByteArray(MaxSettingsLineCharacters, 'x') + "\r\n2\r\n3" << x4096 << "2"
             << "3";
         QTest::newRow("a longer line is cut, the next lines still read")
             << QByteArray(100000, 'x') + "\r\n2\r\n3" << x4096 << "2"
             << "3";
         // 4095 characters of "a" and then 3-byte characters: the line keeps the first of them.
         QTest::newRow("a long line is cut in characters, not bytes")
-            << QByteArray(MaxSettingsLineBytes - 1, 'a') + QByteArray("気圧").repeated(2000) +
+            << QByteArray(MaxSettingsLineCharacters - 1, 'a') + QByteArray("気圧").repeated(2000) +
                    "\r\n気\r\n"
-            << QString(MaxSettingsLineBytes - 1, u'a') + QStringLiteral("気")
+            << QString(MaxSettingsLineCharacters - 1, u'a') + QStringLiteral("気")
             << QStringLiteral("気") << "";
         QTest::newRow("a megabyte line of UTF-8 is cut and stays UTF-8")
             << QByteArray("気圧").repeated(200000) + "\r\n気\r\n"
-            << QStringLiteral("気圧").repeated(MaxSettingsLineBytes / 2) << QStringLiteral("気")
-            << "";
+            << QStringLiteral("気圧").repeated(MaxSettingsLineCharacters / 2)
+            << QStringLiteral("気") << "";
         QTest::newRow("the cut does not split a surrogate pair")
-            << QByteArray(MaxSettingsLineBytes - 1, 'a') + "\xF0\x9F\x98\x80\r\n"
-            << QString(MaxSettingsLineBytes - 1, u'a') << ""
+            << QByteArray(MaxSettingsLineCharacters - 1, 'a') + "\xF0\x9F\x98\x80\r\n"
+            << QString(MaxSettingsLineCharacters - 1, u'a') << ""
             << "";
         // Editors write UTF-8 Japanese that often is valid CP932 too; it reads as UTF-8.
         QTest::newRow("UTF-8 Japanese that is valid CP932 as well")

@@ -139,7 +139,7 @@ private Q_SLOTS:
              "0.0008\r\nTrue\r\n",
              QStringLiteral("1013\uFFFD"), QStringLiteral("\uFFFD0.0008"), true);
         const QByteArray longLine = QByteArray(200000, '1') + "\r\n0.0008\r\nFalse\r\n";
-        kept("very long first line", longLine, QString(MaxSettingsLineBytes, u'1'), "0.0008",
+        kept("very long first line", longLine, QString(MaxSettingsLineCharacters, u'1'), "0.0008",
              false);
         QTest::newRow("wetra.dat is a directory")
             << Fixture::Directory << QByteArray() << "1007"
