@@ -1,4 +1,5 @@
 #include "csvconverter.h"
+#include "csvfields.h"
 #include "fastfigures.h"
 #include "numbertext.h"
 #include "psychrometrics.h"

@@ -1,5 +1,9 @@
 #include "csvfields.h"
 
+#include "ansitext.h"
+
+#include <QByteArray>
+#include <QString>
 #include <cstring>
 
 namespace {
@@ -120,4 +124,19 @@ std::vector<std::string> SplitFields(std::string_view content, char delimiter)
         return true;
     });
     return fields;
+}
+
+FieldKind ReadField(std::string_view field, double &value, bool commaIsPoint)
+{
+    if (field.empty())
+        return FieldKind::Empty;
+    if (ReadPlainDecimal(field, commaIsPoint, value))
+        return FieldKind::Number;
+    // Decoding the bytes is a matter of the file's format; the number in the text is calc's.
+    bool ascii = true;
+    for (char c : field)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    const QByteArray bytes(field.data(), qsizetype(field.size()));
+    return ReadFieldText(ascii ? QString::fromLatin1(bytes) : DecodeTextFile(bytes), value,
+                         commaIsPoint);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fastfigures.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -78,3 +80,9 @@ void ForEachField(std::string_view content, char delimiter, std::string &scratch
 
 // Every field of a record, quotes removed.
 std::vector<std::string> SplitFields(std::string_view content, char delimiter);
+
+// Reads a field's bytes by the whole-field rule: WholeNumberFromText of the field decoded as a
+// text file is (UTF-8 when valid, else CP932). A field that is not wholly one number is
+// NotANumber; a field of no bytes is Empty. With commaIsPoint a comma is a decimal point, as in
+// a semicolon-separated file. Throws CalcFault for a number beyond the double range.
+FieldKind ReadField(std::string_view field, double &value, bool commaIsPoint = false);

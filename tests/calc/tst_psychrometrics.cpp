@@ -1,6 +1,7 @@
 #include "calcfault.h"
 #include "numbertext.h"
 #include "psychrometrics.h"
+#include "referencedigits.h"
 
 #include <QTest>
 #include <cmath>
@@ -23,24 +24,6 @@ enum class Formula
 class TestPsychrometrics : public QObject
 {
     Q_OBJECT
-
-private:
-    // x written with as many significant digits as the reference figure has, so that a
-    // comparison checks every digit the reference gives and no more.
-    static QString ToDigitsOf(double x, const QString &reference)
-    {
-        int digits = 0;
-        bool leading = true;
-        for (QChar c : reference) {
-            if (!c.isDigit())
-                continue;
-            if (leading && c == '0')
-                continue;
-            leading = false;
-            ++digits;
-        }
-        return QString::number(x, 'g', digits);
-    }
 
 private Q_SLOTS:
     void workedExampleSteps_data()

@@ -1,7 +1,9 @@
 #include "psychrometrics.h"
 #include "quantities.h"
+#include "referencedigits.h"
 
 #include <QTest>
+#include <cmath>
 
 // The quantities of a reading that wetra-calc prints besides the humidity: the vapour
 // pressure, the dew point where there is one, the absolute humidity and the deficit, to 12
@@ -9,20 +11,6 @@
 class TestQuantities : public QObject
 {
     Q_OBJECT
-
-private:
-    static QString ToDigitsOf(double x, const QString &reference)
-    {
-        int digits = 0;
-        bool leading = true;
-        for (QChar c : reference) {
-            if (!c.isDigit() || (leading && c == '0'))
-                continue;
-            leading = false;
-            ++digits;
-        }
-        return QString::number(x, 'g', qMax(digits, 1));
-    }
 
 private Q_SLOTS:
     void quantities_data()
@@ -83,6 +71,24 @@ private Q_SLOTS:
             QCOMPARE(ToDigitsOf(*q.dewPoint, dewPoint), dewPoint);
         QCOMPARE(ToDigitsOf(q.absoluteHumidity, absoluteHumidity), absoluteHumidity);
         QCOMPARE(ToDigitsOf(q.humidityDeficit, deficit), deficit);
+    }
+
+    // Within 0.001 degrees: the saturation pressure crosses e between dp - 0.001 and dp + 0.001.
+    void dewPointIsPrecise()
+    {
+        for (double e = 0.5; e < 800; e *= 1.01) {
+            const std::optional<double> dp = DewPoint(e, 20);
+            QVERIFY(dp);
+            QVERIFY2(SaturationPressure(*dp - 0.001) < e && e < SaturationPressure(*dp + 0.001),
+                     qPrintable(QString::number(e)));
+        }
+        QVERIFY(!DewPoint(0, 0));
+        QVERIFY(!DewPoint(-3, 0));
+        QVERIFY(!DewPoint(0.3, -45));
+        // Saturated air has its own temperature as dew point, also where the curve has two.
+        for (double t : {20.0, -10.0, -44.0, -50.0, -60.0, -100.0})
+            QVERIFY2(std::abs(*DewPoint(SaturationPressure(t), t) - t) < 1e-9,
+                     qPrintable(QString::number(t)));
     }
 };
 

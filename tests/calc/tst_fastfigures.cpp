@@ -1,10 +1,9 @@
 #include "calcfault.h"
-#include "csvconverter.h"
+#include "computed.h"
 #include "fastfigures.h"
 #include "nearties.h"
 #include "numbertext.h"
 #include "psychrometrics.h"
-#include "quantities.h"
 #include "resulttext.h"
 
 #include <QRandomGenerator>
@@ -14,9 +13,8 @@
 #include <cstring>
 #include <limits>
 
-// The fast conversions of a file row against the window's own: NumberFromText, TextFromNumber
-// and Round, on millions of random and edge values; the dew point's precision; and a converter
-// fed in pieces of any size giving what it gives for the whole input.
+// The fast conversions of a file row against the window's own: the whole-field rule,
+// TextFromNumber and Round, on millions of random and edge values.
 namespace {
 
 #if defined(__has_feature)
@@ -51,57 +49,55 @@ Parsed Window(const QString &text)
     return p;
 }
 
+// The fast path of a field and, where it does not serve, its text (UTF-8 here; wetra-calc
+// decodes a CP932 field before it reaches the text).
 Parsed Fast(const QByteArray &bytes)
 {
     Parsed p;
     try {
         p.number =
-            ReadField({bytes.constData(), std::size_t(bytes.size())}, p.value) == FieldKind::Number;
+            ReadPlainDecimal({bytes.constData(), std::size_t(bytes.size())}, false, p.value) ||
+            ReadFieldText(QString::fromUtf8(bytes), p.value) == FieldKind::Number;
     } catch (const CalcFault &) {
         p = {false, true, 0};
     }
     return p;
 }
 
-// What the window shows for h, or "fault".
+// What text gives, or "fault" where it throws CalcFault.
+template <typename Text> std::string OrFault(Text &&text)
+{
+    const Computed<std::string> shown = Computing(std::forward<Text>(text));
+    return shown.ok() ? shown.value() : "fault";
+}
+
+// What the window shows for h, and what the fast path appends.
 std::string WindowHumidity(double h)
 {
-    try {
-        return HumidityText(h).toStdString();
-    } catch (const CalcFault &) {
-        return "fault";
-    }
+    return OrFault([&] { return HumidityText(h).toStdString(); });
 }
 
 std::string FastHumidity(double h)
 {
-    std::string out;
-    try {
+    return OrFault([&] {
+        std::string out;
         AppendHumidityText(out, h);
-    } catch (const CalcFault &) {
-        return "fault";
-    }
-    return out;
+        return out;
+    });
 }
 
 std::string WindowRounded(double x)
 {
-    try {
-        return TextFromNumber(Round(x, 1)).toStdString();
-    } catch (const CalcFault &) {
-        return "fault";
-    }
+    return OrFault([&] { return TextFromNumber(Round(x, 1)).toStdString(); });
 }
 
 std::string FastRounded(double x)
 {
-    std::string out;
-    try {
+    return OrFault([&] {
+        std::string out;
         AppendRoundedText(out, x);
-    } catch (const CalcFault &) {
-        return "fault";
-    }
-    return out;
+        return out;
+    });
 }
 
 // Values where the rounding is closest to a tie: each tenth plus 0.05, and its neighbours.
@@ -157,29 +153,6 @@ QByteArray FieldText(QRandomGenerator &random)
     return text;
 }
 
-QString Convert(const QByteArray &input, std::size_t piece, QString *messages)
-{
-    CalcOptions options;
-    options.dryColumn.number = 2;
-    options.wetColumn.number = 3;
-    Calculation calculation{1007, 0.000662, false};
-    QString reported;
-    CsvConverter converter(calculation, options, "in.csv", [&](const std::string &m) {
-        reported += QString::fromStdString(m) + u'\n';
-    });
-    std::string out;
-    for (qsizetype at = 0; at < input.size(); at += qsizetype(piece)) {
-        converter.feed(input.constData() + at,
-                       std::min<std::size_t>(piece, std::size_t(input.size() - at)));
-        out += converter.output();
-        converter.output().clear();
-    }
-    converter.finish();
-    out += converter.output();
-    *messages = reported;
-    return QString::fromStdString(out);
-}
-
 } // namespace
 
 class TestFastFigures : public QObject
@@ -218,17 +191,11 @@ private Q_SLOTS:
                                   "－３",
                                   "12345678901234567890.5"})
             QTest::newRow(field) << QByteArray(field);
-        QTest::newRow("CP932 full-width digits") << QByteArray("\x82\x51\x82\x54");
     }
     void fieldsReadAsTheWindowReads()
     {
         QFETCH(QByteArray, field);
-        const Parsed window = Window(DecodeField(field)), fast = Fast(field);
-        // An empty field is a kind of its own, not text that reads as 0: its row's result stays
-        // empty without a message.
-        double value = 0;
-        if (field.isEmpty())
-            QCOMPARE(ReadField({}, value), FieldKind::Empty);
+        const Parsed window = Window(QString::fromUtf8(field)), fast = Fast(field);
         QCOMPARE(fast.fault, window.fault);
         if (fast.fault)
             return;
@@ -311,66 +278,6 @@ private Q_SLOTS:
         QFETCH(double, h);
         QFETCH(QString, shown);
         QCOMPARE(QString::fromStdString(FastHumidity(h)), shown);
-    }
-
-    // Within 0.001 degrees: the saturation pressure crosses e between dp - 0.001 and dp + 0.001.
-    void dewPointIsPrecise()
-    {
-        for (double e = 0.5; e < 800; e *= 1.01) {
-            const std::optional<double> dp = DewPoint(e, 20);
-            QVERIFY(dp);
-            QVERIFY2(SaturationPressure(*dp - 0.001) < e && e < SaturationPressure(*dp + 0.001),
-                     qPrintable(QString::number(e)));
-        }
-        QVERIFY(!DewPoint(0, 0));
-        QVERIFY(!DewPoint(-3, 0));
-        QVERIFY(!DewPoint(0.3, -45));
-        // Saturated air has its own temperature as dew point, also where the curve has two.
-        for (double t : {20.0, -10.0, -44.0, -50.0, -60.0, -100.0})
-            QVERIFY2(std::abs(*DewPoint(SaturationPressure(t), t) - t) < 1e-9,
-                     qPrintable(QString::number(t)));
-    }
-
-    void piecesGiveTheWholeConversion()
-    {
-        const QByteArray input = "place,dry,wet\r\n\"a, b\",25,20\r\n\"two\nlines\",30,25\n"
-                                 "x,abc,3\n,,\n\"\"\"q\"\"\",10,8\n\"open,1,2";
-        QString wholeMessages;
-        const QString whole = Convert(input, std::size_t(input.size()), &wholeMessages);
-        QCOMPARE(whole, QString("place,dry,wet,relative_humidity\r\n\"a, b\",25,20,63.3\r\n"
-                                "\"two\nlines\",30,25,66.8\n"
-                                "x,abc,3,\n,,,\n\"\"\"q\"\"\",10,8,76.5\n\"open,1,2,"));
-        QCOMPARE(wholeMessages,
-                 QString("in.csv:5: the dry-bulb field (column 2) \"abc\" is not a number\n"
-                         "in.csv:8: a quoted field is not closed\n"));
-        for (std::size_t piece = 1; piece < 9; ++piece) {
-            QString messages;
-            QCOMPARE(Convert(input, piece, &messages), whole);
-            QCOMPARE(messages, wholeMessages);
-        }
-    }
-
-    // A line too long to keep comes back whole with an empty result; the next lines convert.
-    void overlongLinePassesThrough()
-    {
-        const QByteArray longLine(CsvConverter::MaxRecordBytes + 12345, 'x');
-        const QByteArray input = "x,25,20\n" + longLine + "\r\nx,30,25\n";
-        for (std::size_t piece : {std::size_t(1000), std::size_t(65536), std::size_t(1) << 22}) {
-            QString messages;
-            const QString out = Convert(input, piece, &messages);
-            QCOMPARE(out, QString("x,25,20,63.3\n" + longLine + ",\r\nx,30,25,66.8\n"));
-            QCOMPARE(messages, QString("in.csv:2: a line longer than 1 MiB\n"));
-            QCOMPARE(Convert("x,25,20\n" + longLine + '\r', piece, &messages),
-                     QString("x,25,20,63.3\n" + longLine + ",\r"));
-            QCOMPARE(Convert("x,25,20\n" + longLine, piece, &messages),
-                     QString("x,25,20,63.3\n" + longLine + ","));
-        }
-    }
-
-private:
-    static QString DecodeField(const QByteArray &field)
-    {
-        return field.startsWith("\x82") ? QStringLiteral("２５") : QString::fromUtf8(field);
     }
 };
 

@@ -1,6 +1,5 @@
 #include "fastfigures.h"
 
-#include "ansitext.h"
 #include "calcfault.h"
 #include "numbertext.h"
 #include "resulttext.h"
@@ -12,38 +11,6 @@ namespace {
 
 constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
-// A field of at most 15 digits with an optional minus sign and point, and nothing else: its
-// digits as a whole number and the power of ten are both exact doubles, so one division gives
-// the correctly rounded value, as the library's parse inside NumberFromText does.
-bool ReadPlainDecimal(std::string_view field, bool commaIsPoint, double &value)
-{
-    std::size_t i = 0;
-    const bool negative = field[0] == '-';
-    if (negative)
-        i = 1;
-    std::uint64_t digits = 0;
-    int count = 0, fraction = -1;
-    for (; i < field.size(); ++i) {
-        const char c = field[i];
-        if (c >= '0' && c <= '9') {
-            digits = digits * 10 + std::uint64_t(c - '0');
-            if (++count > 15)
-                return false;
-            if (fraction >= 0)
-                ++fraction;
-        } else if ((c == '.' || (commaIsPoint && c == ',')) && fraction < 0) {
-            fraction = 0;
-        } else {
-            return false;
-        }
-    }
-    if (count == 0)
-        return false;
-    const double magnitude = double(digits) / PowersOfTen[fraction < 0 ? 0 : fraction];
-    value = negative ? -magnitude : magnitude;
-    return true;
-}
 
 // Tenths as the 15-digit text of y / 10 for a whole y below 1e15 in magnitude: every such
 // quotient has at most 15 significant digits, and the double nearest to it gives them back.
@@ -80,17 +47,42 @@ void AppendText(std::string &out, const QString &text)
 
 } // namespace
 
-FieldKind ReadField(std::string_view field, double &value, bool commaIsPoint)
+// A field of at most 15 digits with an optional minus sign and point, and nothing else: its
+// digits as a whole number and the power of ten are both exact doubles, so one division gives
+// the correctly rounded value, as the library's parse inside NumberFromText does.
+bool ReadPlainDecimal(std::string_view field, bool commaIsPoint, double &value)
 {
     if (field.empty())
-        return FieldKind::Empty;
-    if (ReadPlainDecimal(field, commaIsPoint, value))
-        return FieldKind::Number;
-    bool ascii = true;
-    for (char c : field)
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    const QByteArray bytes(field.data(), qsizetype(field.size()));
-    const QString text = ascii ? QString::fromLatin1(bytes) : DecodeTextFile(bytes);
+        return false;
+    std::size_t i = 0;
+    const bool negative = field[0] == '-';
+    if (negative)
+        i = 1;
+    std::uint64_t digits = 0;
+    int count = 0, fraction = -1;
+    for (; i < field.size(); ++i) {
+        const char c = field[i];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + std::uint64_t(c - '0');
+            if (++count > 15)
+                return false;
+            if (fraction >= 0)
+                ++fraction;
+        } else if ((c == '.' || (commaIsPoint && c == ',')) && fraction < 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0)
+        return false;
+    const double magnitude = double(digits) / PowersOfTen[fraction < 0 ? 0 : fraction];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+FieldKind ReadFieldText(QStringView text, double &value, bool commaIsPoint)
+{
     const std::optional<double> number = WholeNumberFromText(text, commaIsPoint);
     if (!number)
         return FieldKind::NotANumber;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringView>
 #include <string>
 #include <string_view>
 
@@ -15,11 +16,16 @@ enum class FieldKind
     NotANumber
 };
 
-// Reads a field's bytes by the whole-field rule: WholeNumberFromText of the field decoded as a
-// text file is (UTF-8 when valid, else CP932). A field that is not wholly one number is
-// NotANumber; a field of no bytes is Empty. With commaIsPoint a comma is a decimal point, as in
-// a semicolon-separated file. Throws CalcFault for a number beyond the double range.
-FieldKind ReadField(std::string_view field, double &value, bool commaIsPoint = false);
+// The fast path of a field's bytes: true, with its value, when the field is a plain decimal of
+// at most 15 digits with an optional minus sign and one point (with commaIsPoint a comma
+// serves as the point too); then its value is the one WholeNumberFromText gives. False for
+// anything else, which is to be read as text.
+bool ReadPlainDecimal(std::string_view field, bool commaIsPoint, double &value);
+
+// A field's text by the whole-field rule (WholeNumberFromText): Number with its value, or
+// NotANumber for a text that is not wholly one number. Throws CalcFault for a number beyond the
+// double range.
+FieldKind ReadFieldText(QStringView text, double &value, bool commaIsPoint = false);
 
 // Appends what the window's result label shows for a relative humidity h: h written to 15
 // significant digits, read back, rounded to one decimal and written again.

@@ -1,0 +1,114 @@
+#include "csvconverter.h"
+#include "csvfields.h"
+
+#include <QTest>
+#include <bit>
+
+// The converter's own side of a file's rows: a field's bytes decoded before the number in
+// them is read, and a converter fed in pieces of any size giving what it gives for the whole
+// input.
+namespace {
+
+QString Convert(const QByteArray &input, std::size_t piece, QString *messages)
+{
+    CalcOptions options;
+    options.dryColumn.number = 2;
+    options.wetColumn.number = 3;
+    Calculation calculation{1007, 0.000662, false};
+    QString reported;
+    CsvConverter converter(calculation, options, "in.csv", [&](const std::string &m) {
+        reported += QString::fromStdString(m) + u'\n';
+    });
+    std::string out;
+    for (qsizetype at = 0; at < input.size(); at += qsizetype(piece)) {
+        converter.feed(input.constData() + at,
+                       std::min<std::size_t>(piece, std::size_t(input.size() - at)));
+        out += converter.output();
+        converter.output().clear();
+    }
+    converter.finish();
+    out += converter.output();
+    *messages = reported;
+    return QString::fromStdString(out);
+}
+
+} // namespace
+
+class TestCsvConverter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The bytes of a field reach the whole-field rule as the text a text file's bytes make:
+    // UTF-8 when valid, else CP932.
+    void fieldBytes_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<bool>("commaIsPoint");
+        QTest::addColumn<FieldKind>("kind");
+        QTest::addColumn<double>("value");
+        QTest::newRow("plain") << QByteArray("25.5") << false << FieldKind::Number << 25.5;
+        QTest::newRow("empty: a kind of its own, not text that reads as 0")
+            << QByteArray() << false << FieldKind::Empty << 0.0;
+        QTest::newRow("CP932 full-width digits")
+            << QByteArray("\x82\x51\x82\x54") << false << FieldKind::Number << 25.0;
+        QTest::newRow("UTF-8 full-width digits")
+            << QByteArray("\xef\xbc\x92\xef\xbc\x95") << false << FieldKind::Number << 25.0;
+        QTest::newRow("CP932 unit after the number")
+            << QByteArray("25\x81\x8e") << false << FieldKind::NotANumber << 0.0;
+        QTest::newRow("decimal comma") << QByteArray("25,5") << true << FieldKind::Number << 25.5;
+        QTest::newRow("a comma that is no point")
+            << QByteArray("25,5") << false << FieldKind::NotANumber << 0.0;
+    }
+    void fieldBytes()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(bool, commaIsPoint);
+        QFETCH(FieldKind, kind);
+        QFETCH(double, value);
+        double read = 0;
+        QCOMPARE(ReadField({field.constData(), std::size_t(field.size())}, read, commaIsPoint),
+                 kind);
+        if (kind == FieldKind::Number)
+            QCOMPARE(std::bit_cast<quint64>(read), std::bit_cast<quint64>(value));
+    }
+
+    void piecesGiveTheWholeConversion()
+    {
+        const QByteArray input = "place,dry,wet\r\n\"a, b\",25,20\r\n\"two\nlines\",30,25\n"
+                                 "x,abc,3\n,,\n\"\"\"q\"\"\",10,8\n\"open,1,2";
+        QString wholeMessages;
+        const QString whole = Convert(input, std::size_t(input.size()), &wholeMessages);
+        QCOMPARE(whole, QString("place,dry,wet,relative_humidity\r\n\"a, b\",25,20,63.3\r\n"
+                                "\"two\nlines\",30,25,66.8\n"
+                                "x,abc,3,\n,,,\n\"\"\"q\"\"\",10,8,76.5\n\"open,1,2,"));
+        QCOMPARE(wholeMessages,
+                 QString("in.csv:5: the dry-bulb field (column 2) \"abc\" is not a number\n"
+                         "in.csv:8: a quoted field is not closed\n"));
+        for (std::size_t piece = 1; piece < 9; ++piece) {
+            QString messages;
+            QCOMPARE(Convert(input, piece, &messages), whole);
+            QCOMPARE(messages, wholeMessages);
+        }
+    }
+
+    // A line too long to keep comes back whole with an empty result; the next lines convert.
+    void overlongLinePassesThrough()
+    {
+        const QByteArray longLine(CsvConverter::MaxRecordBytes + 12345, 'x');
+        const QByteArray input = "x,25,20\n" + longLine + "\r\nx,30,25\n";
+        for (std::size_t piece : {std::size_t(1000), std::size_t(65536), std::size_t(1) << 22}) {
+            QString messages;
+            const QString out = Convert(input, piece, &messages);
+            QCOMPARE(out, QString("x,25,20,63.3\n" + longLine + ",\r\nx,30,25,66.8\n"));
+            QCOMPARE(messages, QString("in.csv:2: a line longer than 1 MiB\n"));
+            QCOMPARE(Convert("x,25,20\n" + longLine + '\r', piece, &messages),
+                     QString("x,25,20,63.3\n" + longLine + ",\r"));
+            QCOMPARE(Convert("x,25,20\n" + longLine, piece, &messages),
+                     QString("x,25,20,63.3\n" + longLine + ","));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCsvConverter)
+#include "tst_csvconverter.moc"
