@@ -8,13 +8,14 @@
 #include "frmver.h"
 #include "helpcommand.h"
 #include "settingsshown.h"
-#include "windowing.h"
+#include "stacking.h"
 #include "windowpreferences.h"
 
 #include <QCoreApplication>
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -24,7 +25,11 @@ template <typename Window>
 Window &Ensure(std::unique_ptr<Window> &window, Forms &forms, const QIcon &icon)
 {
     if (!window) {
-        window = std::make_unique<Window>(forms);
+        // The help window needs nothing of the owner.
+        if constexpr (std::is_constructible_v<Window, Forms &>)
+            window = std::make_unique<Window>(forms);
+        else
+            window = std::make_unique<Window>();
         if (!icon.isNull())
             window->setWindowIcon(icon);
     }

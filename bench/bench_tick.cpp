@@ -2,7 +2,7 @@
 #include "formbuilder.h"
 #include "frmshitsudo.h"
 #include "frmshitsudo2.h"
-#include "windowing.h"
+#include "stacking.h"
 
 #include <QApplication>
 #include <QDir>

@@ -92,7 +92,7 @@ std::span<const ControlRow> frmhelp::controlTable()
 // A utility window to the window system, so that it can stand transient for the main window
 // and still be placed where it leaves the main window free, as a normal window is: a
 // window manager centres a dialog over the window it belongs to, and this one would cover it.
-frmhelp::frmhelp(Forms &) : QWidget(nullptr, Qt::Tool)
+frmhelp::frmhelp() : QWidget(nullptr, Qt::Tool)
 {
     SetWindowRole(*this, QAccessible::Window);
     setObjectName(QStringLiteral("frmhelp"));

@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <span>
 
-class Forms;
 class HeadingList;
 class HelpTextBox;
 class QComboBox;
@@ -17,7 +16,7 @@ class frmhelp : public QWidget
     Q_OBJECT
 
 public:
-    explicit frmhelp(Forms &forms);
+    frmhelp();
 
     // The window's controls as they are made.
     static std::span<const ControlRow> controlTable();

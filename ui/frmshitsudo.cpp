@@ -4,10 +4,11 @@
 #include "forms.h"
 #include "frmshitsudo2.h"
 #include "layoutfont.h"
+#include "readingrows.h"
 #include "resultannouncer.h"
 #include "resulttext.h"
+#include "stacking.h"
 #include "twips.h"
-#include "windowing.h"
 #include "windowpreferences.h"
 
 #include <QAction>
@@ -232,7 +233,7 @@ void frmshitsudo::Form_Load()
         // The main window is not shown only to be hidden again: a window manager would flash
         // its frame on the screen. It takes the mode over when it is shown.
         mnuzenmen->setChecked(onTop);
-        SetStaysOnTop(*this, onTop);
+        SetTopmostWhenShown(*this, onTop);
         GiveCompactWindowItsFirstPlace(forms_);
         frmshitsudo2 &compact = forms_.compactWindow();
         ShowModeless(compact);
@@ -260,10 +261,7 @@ void frmshitsudo::setAlwaysOnTop(bool on)
 
 void frmshitsudo::Command3_Click()
 {
-    txtkankyu->setText(QString());
-    txtshittukyu->setText(QString());
-    lblshitsudo->setText(QString());
-    txtkankyu->setFocus();
+    ResetReading(*txtkankyu, *txtshittukyu, *lblshitsudo);
 }
 
 void frmshitsudo::Command2_Click()

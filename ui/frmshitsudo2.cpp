@@ -2,10 +2,11 @@
 
 #include "formbuilder.h"
 #include "forms.h"
+#include "readingrows.h"
 #include "resultannouncer.h"
 #include "resulttext.h"
+#include "stacking.h"
 #include "twips.h"
-#include "windowing.h"
 #include "windowrole.h"
 
 #include <QCheckBox>
@@ -124,10 +125,7 @@ void frmshitsudo2::chkzenmen_Click()
 
 void frmshitsudo2::cmdreset_Click()
 {
-    txtkankyu->setText(QString());
-    txtshittukyu->setText(QString());
-    lblshitsudo->setText(QString());
-    txtkankyu->setFocus();
+    ResetReading(*txtkankyu, *txtshittukyu, *lblshitsudo);
 }
 
 void frmshitsudo2::cmdend_Click()

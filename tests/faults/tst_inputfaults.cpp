@@ -2,9 +2,9 @@
 #include "frmshitsudo.h"
 #include "frmshitsudo2.h"
 #include "guitest.h"
+#include "readingrows.h"
 #include "resulttext.h"
 #include "runningforms.h"
-#include "windowing.h"
 
 #include <QClipboard>
 #include <QLabel>

@@ -2,8 +2,8 @@
 #include "guitest.h"
 #include "layoutfont.h"
 #include "numbertext.h"
+#include "readingrows.h"
 #include "resulttext.h"
-#include "windowing.h"
 
 #include <QImage>
 #include <QLabel>

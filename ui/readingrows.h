@@ -2,26 +2,8 @@
 
 #include "formtable.h"
 
-class QWidget;
-
-// Keeps a top-level window above ordinary windows (on) or returns it to the normal stacking
-// order (off), without moving or resizing it; shows it when it was hidden.
-void SetTopmost(QWidget &window, bool on);
-
-// The same mode for a window that is to stay hidden for now; it takes effect when it is shown.
-void SetStaysOnTop(QWidget &window, bool on);
-
-// Shows a window modeless; a window already on screen comes to the front.
-void ShowModeless(QWidget &window);
-
-// Makes a dialog transient for the window that opens it, so that the window manager keeps it
-// above that window, also when that window is always on top. The dialog stays a top-level
-// window of its own rather than a child: it keeps its position, stays modeless and is not
-// hidden or closed with its opener. Call it before the dialog is shown; an opener that has no
-// native window yet has never been shown, and then nothing changes.
-void SetOpener(QWidget &dialog, const QWidget &opener);
-
 class QLabel;
+class QLineEdit;
 class QString;
 
 enum class Bulb
@@ -49,3 +31,7 @@ ControlRow ResultLabelRow(const TwipsBox &box, const TableFont &font = {});
 // Puts a new result into a result label; an unchanged text is left alone, so that a tick that
 // changes nothing repaints nothing.
 void ShowResult(QLabel &label, const QString &text);
+
+// Empties a window's two inputs and its result, and puts the focus on the dry bulb: the reset
+// button of both windows.
+void ResetReading(QLineEdit &dry, QLineEdit &wet, QLabel &result);

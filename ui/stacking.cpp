@@ -1,10 +1,9 @@
-#include "windowing.h"
+#include "stacking.h"
 
-#include <QLabel>
 #include <QWidget>
 #include <QWindow>
 
-void SetStaysOnTop(QWidget &window, bool on)
+void SetTopmostWhenShown(QWidget &window, bool on)
 {
     const Qt::WindowFlags flags = on ? window.windowFlags() | Qt::WindowStaysOnTopHint
                                      : window.windowFlags() & ~Qt::WindowStaysOnTopHint;
@@ -19,7 +18,7 @@ void SetStaysOnTop(QWidget &window, bool on)
 
 void SetTopmost(QWidget &window, bool on)
 {
-    SetStaysOnTop(window, on);
+    SetTopmostWhenShown(window, on);
     window.show();
 }
 
@@ -41,36 +40,4 @@ void SetOpener(QWidget &dialog, const QWidget &opener)
     QWindow *native = dialog.windowHandle();
     if (native && native->transientParent() != parent)
         native->setTransientParent(parent);
-}
-
-void ShowResult(QLabel &label, const QString &text)
-{
-    if (label.text() != text)
-        label.setText(text);
-}
-
-ControlRow TemperatureInputRow(Bulb bulb, const TwipsBox &box, const TableFont &font)
-{
-    const bool dry = bulb == Bulb::Dry;
-    return {.name = dry ? "txtkankyu" : "txtshittukyu",
-            .kind = ControlKind::TextBox,
-            .box = box,
-            .font = font,
-            .tooltip = dry ? u"乾球湿度（℃）を入力" : u"湿球湿度（℃）を入力",
-            .maxLength = MaxReadingCharacters,
-            .accessibleName = dry ? u"乾球温度" : u"湿球温度"};
-}
-
-ControlRow ResultLabelRow(const TwipsBox &box, const TableFont &font)
-{
-    return {.name = "lblshitsudo",
-            .box = box,
-            .font = font,
-            .colours = {{.role = QPalette::Window, .from = QPalette::Base},
-                        {.role = QPalette::WindowText, .from = QPalette::Text}},
-            .opaque = true,
-            .tooltip = u"相対湿度（％）",
-            .align = Qt::AlignLeft | Qt::AlignTop,
-            .tickText = true,
-            .accessibleDescription = u"相対湿度（％）"};
 }
