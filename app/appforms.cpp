@@ -129,6 +129,34 @@ void AppForms::hideDialog(Dialog which)
     dialog(which).hide();
 }
 
+void AppForms::startUp()
+{
+    LoadWindowPreferences(*this);
+    const bool onTop = IsOn(module1().zenmen);
+    frmshitsudo &main = mainWindow();
+    if (!IsOn(module1().syukusyo)) {
+        main.setAlwaysOnTop(onTop);
+    } else {
+        // The main window is not shown only to be hidden again: a window manager would flash
+        // its frame on the screen. It takes the mode over when it is shown.
+        main.setAlwaysOnTopWhenShown(onTop);
+        GiveCompactWindowItsFirstPlace(*this);
+        frmshitsudo2 &compact = compactWindow();
+        ShowModeless(compact);
+        compact.setAlwaysOnTop(onTop);
+    }
+    loadCalculationSettings();
+    main.emptyInputs();
+}
+
+void AppForms::tick()
+{
+    // The settings come from their one source; the labels only show them.
+    const CalculationSettings &settings = calculationSettings();
+    mainWindow().recalculate(settings.pressure, settings.constant);
+    compactWindow().recalculate(settings.pressure, settings.constant);
+}
+
 void AppForms::loadCalculationSettings()
 {
     settings_.load();

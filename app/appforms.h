@@ -34,7 +34,8 @@ public:
 
     void showDialog(Dialog dialog) override;
     void hideDialog(Dialog dialog) override;
-    void loadCalculationSettings() override;
+    void startUp() override;
+    void tick() override;
     void helpCommand() override;
     void confirmConstants(const QString &pressure, const QString &constant) override;
     void confirmHygrometerType(bool aspirated) override;
@@ -51,6 +52,7 @@ public:
 
 private:
     QWidget &dialog(Dialog dialog);
+    void loadCalculationSettings();
     // The main window shows the settings the keeper holds.
     void showCalculationSettings();
     // A confirmed dialog's save; a failure is told.

@@ -36,8 +36,14 @@ public:
     virtual void showDialog(Dialog dialog) = 0;
     virtual void hideDialog(Dialog dialog) = 0;
 
-    // The steps of start-up and of the help menu whose windows live outside the main window.
-    virtual void loadCalculationSettings() = 0;
+    // Start-up, once, before any window is first shown: the window preferences, the window the
+    // last run ended in, the calculation settings, empty inputs. Leaves the main window hidden
+    // when the compact window was in use at the last exit.
+    virtual void startUp() = 0;
+    // A tick of the recalculation cycle: each window's result from its own inputs and the kept
+    // pressure and constant, the compact window's also while it is hidden.
+    virtual void tick() = 0;
+
     virtual void helpCommand() = 0;
 
     // What a settings dialog's OK confirms: the calculation settings, the main window and the

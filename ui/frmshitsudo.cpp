@@ -2,14 +2,12 @@
 
 #include "formbuilder.h"
 #include "forms.h"
-#include "frmshitsudo2.h"
 #include "layoutfont.h"
 #include "readingrows.h"
 #include "resultannouncer.h"
 #include "resulttext.h"
 #include "stacking.h"
 #include "twips.h"
-#include "windowpreferences.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -223,24 +221,11 @@ void frmshitsudo::createMenus()
 
 void frmshitsudo::Form_Load()
 {
-    Module1 &module = forms_.module1();
-    LoadWindowPreferences(forms_);
+    forms_.startUp();
+}
 
-    const bool onTop = IsOn(module.zenmen);
-    if (!IsOn(module.syukusyo)) {
-        setAlwaysOnTop(onTop);
-    } else {
-        // The main window is not shown only to be hidden again: a window manager would flash
-        // its frame on the screen. It takes the mode over when it is shown.
-        mnuzenmen->setChecked(onTop);
-        SetTopmostWhenShown(*this, onTop);
-        GiveCompactWindowItsFirstPlace(forms_);
-        frmshitsudo2 &compact = forms_.compactWindow();
-        ShowModeless(compact);
-        compact.setAlwaysOnTop(onTop);
-    }
-
-    forms_.loadCalculationSettings();
+void frmshitsudo::emptyInputs()
+{
     txtkankyu->setText(QString());
     txtshittukyu->setText(QString());
 }
@@ -257,6 +242,12 @@ void frmshitsudo::setAlwaysOnTop(bool on)
 {
     mnuzenmen->setChecked(on);
     SetTopmost(*this, on);
+}
+
+void frmshitsudo::setAlwaysOnTopWhenShown(bool on)
+{
+    mnuzenmen->setChecked(on);
+    SetTopmostWhenShown(*this, on);
 }
 
 void frmshitsudo::Command3_Click()
@@ -310,14 +301,14 @@ void frmshitsudo::mnuver_Click()
 
 void frmshitsudo::Timer1_Timer()
 {
-    // The settings come from their one source; the labels only show them.
-    const CalculationSettings &settings = forms_.calculationSettings();
-    const QString &pressure = settings.pressure;
-    const QString &constant = settings.constant;
+    forms_.tick();
+}
+
+void frmshitsudo::recalculate(const QString &pressure, const QString &constant)
+{
     ShowResult(*lblshitsudo,
                ResultText(txtkankyu->text(), txtshittukyu->text(), pressure, constant));
     announcer_->resultShown(lblshitsudo->text());
-    forms_.compactWindow().recalculate(pressure, constant);
 }
 
 void frmshitsudo::closeEvent(QCloseEvent *event)

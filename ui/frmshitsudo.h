@@ -24,9 +24,15 @@ public:
     // The window's controls as they are made.
     static std::span<const ControlRow> controlTable();
 
-    // Start-up; runs once, before the window is first shown. Leaves the window hidden when the
-    // compact window was in use at the last exit.
+    // Start-up; runs once, before the window is first shown: the owner's startUp.
     void Form_Load();
+
+    // The main window's half of a tick: its result from its own inputs and the kept pressure
+    // and constant.
+    void recalculate(const QString &pressure, const QString &constant);
+
+    // Empties the two inputs, as at start-up.
+    void emptyInputs();
 
     // Shows the calculation settings, as the owner holds them.
     void showCalculationSettings(const QString &pressure, const QString &constant,
@@ -35,6 +41,9 @@ public:
     // Puts the check mark of the always-on-top item and the window's stacking in line with the
     // mode, and shows the window.
     void setAlwaysOnTop(bool on);
+    // The same for a window that is to stay hidden for now; the mode takes effect when it is
+    // shown.
+    void setAlwaysOnTopWhenShown(bool on);
 
 public Q_SLOTS:
     void Command3_Click();
