@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringView>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,9 +28,18 @@ bool ReadPlainDecimal(std::string_view field, bool commaIsPoint, double &value);
 // double range.
 FieldKind ReadFieldText(QStringView text, double &value, bool commaIsPoint = false);
 
-// Appends what the window's result label shows for a relative humidity h: h written to 15
-// significant digits, read back, rounded to one decimal and written again.
-void AppendHumidityText(std::string &out, double h);
+// The longest text that WriteHumidityText or WriteRoundedText writes.
+constexpr std::size_t MaxFigureBytes = 32;
 
-// Appends TextFromNumber(Round(x, 1)). Throws CalcFault where Round does.
+// Writes at out what the window's result label shows for a relative humidity h: h written to
+// 15 significant digits, read back, rounded to one decimal and written again. Returns the end
+// of the text.
+char *WriteHumidityText(char *out, double h);
+
+// Writes TextFromNumber(Round(x, 1)) at out and returns its end. Throws CalcFault where Round
+// does.
+char *WriteRoundedText(char *out, double x);
+
+// The same, appended to a string.
+void AppendHumidityText(std::string &out, double h);
 void AppendRoundedText(std::string &out, double x);

@@ -27,7 +27,7 @@ void Message(Progress &progress, const std::string &text)
 }
 
 // Writes what has been converted to the standard output and clears it.
-bool WriteAll(std::string &bytes)
+bool WriteAll(ByteBuffer &bytes)
 {
     if (!WriteAllBytes(STDOUT_FILENO, bytes.data(), bytes.size()))
         return false;

@@ -15,6 +15,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -67,7 +68,7 @@ bool IsUtf16(std::string_view bytes)
 CsvConverter::CsvConverter(const Calculation &calculation, const CalcOptions &options,
                            std::string name, Report report)
     : calculation_(calculation), all_(options.all), dryChoice_(options.dryColumn),
-      wetChoice_(options.wetColumn), name_(std::move(name)), report_(std::move(report)),
+      wetChoice_(options.wetColumn), name_(std::move(name)), messages_(name_, std::move(report)),
       forcedDelimiter_(options.separator), decimalComma_(options.decimalComma),
       dryIndex_(options.dryColumn.number - 1), wetIndex_(options.wetColumn.number - 1)
 {
@@ -78,36 +79,92 @@ void CsvConverter::feed(const char *data, std::size_t size)
     if (refused_)
         return;
     if (start_ > 0 && start_ >= buffer_.size() / 2) {
-        buffer_.erase(0, start_);
+        buffer_.dropFront(start_);
         scanned_ -= start_;
         start_ = 0;
     }
     buffer_.append(data, size);
+    data_ = buffer_.data();
+    size_ = buffer_.size();
     process(false);
+    replayEvents();
 }
 
 void CsvConverter::finish()
 {
+    data_ = buffer_.data();
+    size_ = buffer_.size();
     if (!refused_)
         process(true);
     if (skipping_) {
         emptyColumns();
         skipping_ = false;
     }
-    resolvePending(-1);
+    replayEvents();
+    messages_.finish();
     buffer_.clear();
+    size_ = start_ = scanned_ = 0;
+}
+
+bool CsvConverter::atChunkBoundary() const
+{
+    return started_ && firstDone_ && !skipping_ && !afterCr_ && !refused_;
+}
+
+std::string_view CsvConverter::unconverted() const
+{
+    return {data_ + start_, size_ - start_};
+}
+
+std::unique_ptr<CsvConverter> CsvConverter::chunkConverter() const
+{
+    CalcOptions options;
+    options.all = all_;
+    options.separator = delimiter_;
+    options.decimalComma = decimalComma_;
+    auto chunks = std::make_unique<CsvConverter>(calculation_, options, name_, Report());
+    chunks->started_ = chunks->firstDone_ = true;
+    chunks->delimiter_ = delimiter_;
+    chunks->commaIsPoint_ = commaIsPoint_;
+    chunks->dryIndex_ = dryIndex_;
+    chunks->wetIndex_ = wetIndex_;
+    chunks->scan_ = RecordScan(delimiter_);
+    chunks->fields_ = RecordFields(delimiter_, dryIndex_, wetIndex_);
+    return chunks;
+}
+
+void CsvConverter::convertChunk(const char *data, std::size_t size, bool atEnd, bool inLongRecord,
+                                const RecordScan &scan)
+{
+    data_ = data;
+    size_ = size;
     start_ = scanned_ = 0;
+    line_ = recordLine_ = 1;
+    bad_ = afterCr_ = false;
+    events_.clear();
+    dataEvents_ = 0;
+    skipping_ = inLongRecord;
+    scan_ = inLongRecord ? scan : RecordScan(delimiter_);
+    process(atEnd);
+    if (skipping_ && atEnd) {
+        emptyColumns();
+        skipping_ = false;
+    }
+    // A record too long to keep goes on in the next chunk, which counts only its own line ends.
+    if (skipping_)
+        line_ += scan_.lines();
 }
 
 bool CsvConverter::startInput(bool atEnd)
 {
-    const std::string_view rest = std::string_view(buffer_).substr(start_);
+    const std::string_view rest = unconverted();
     if (rest.size() < 2 && !atEnd)
         return false;
     if (IsUtf16(rest)) {
         refused_ = bad_ = true;
-        report_(name_ + ": a UTF-16 file (such as Excel's \"Unicode text\"); save it as \"CSV "
-                        "UTF-8\" and convert that");
+        events_.push_back({ConvertEvent::Kind::Input, 0, 0,
+                           "a UTF-16 file (such as Excel's \"Unicode text\"); save it as \"CSV "
+                           "UTF-8\" and convert that"});
         return false;
     }
     bool complete = false;
@@ -117,6 +174,7 @@ bool CsvConverter::startInput(bool atEnd)
     delimiter_ = forcedDelimiter_ ? forcedDelimiter_ : detected;
     commaIsPoint_ = decimalComma_ || delimiter_ == ';';
     scan_ = RecordScan(delimiter_);
+    fields_ = RecordFields(delimiter_, dryIndex_, wetIndex_);
     scanned_ = start_;
     started_ = true;
     return true;
@@ -126,8 +184,8 @@ void CsvConverter::process(bool atEnd)
 {
     if (!started_ && !startInput(atEnd))
         return;
-    while (start_ < buffer_.size()) {
-        const char *const data = buffer_.data();
+    while (start_ < size_) {
+        const char *const data = data_;
         if (afterCr_) {
             afterCr_ = false;
             if (data[start_] == '\n') {
@@ -142,7 +200,9 @@ void CsvConverter::process(bool atEnd)
             continue;
         }
         const char *const begin = data + start_;
-        const char *const end = data + buffer_.size();
+        const char *const end = data + size_;
+        if (scanned_ == start_ && firstDone_ && fastRecord(begin, end))
+            continue;
         const char *const stop = scan_.run(data + scanned_, end);
         scanned_ = std::size_t(stop - data);
         // Too long to keep whatever the pieces it came in, so that the output never depends on
@@ -162,7 +222,7 @@ void CsvConverter::process(bool atEnd)
             const std::uint64_t inside = scan_.lines();
             record({begin, std::size_t(end - begin)}, {}, scan_.unclosed());
             line_ += inside;
-            scanned_ = start_ = buffer_.size();
+            scanned_ = start_ = size_;
             scan_.reset();
         } else {
             return;
@@ -175,10 +235,10 @@ void CsvConverter::process(bool atEnd)
 // columns are added. False when the bytes ran out first.
 bool CsvConverter::passThrough(bool atEnd)
 {
-    const char *const data = buffer_.data();
-    const char *const end = data + buffer_.size();
+    const char *const data = data_;
+    const char *const end = data + size_;
     const char *const stop = scan_.run(data + scanned_, end);
-    out_.append(data + start_, stop);
+    out_.append(data + start_, std::size_t(stop - (data + start_)));
     scanned_ = start_ = std::size_t(stop - data);
     if (stop == end) {
         if (atEnd) {
@@ -196,6 +256,32 @@ bool CsvConverter::passThrough(bool atEnd)
     skipping_ = false;
     scan_.reset();
     scanned_ = ++start_;
+    return true;
+}
+
+// A record whose line end is in the bytes: one pass over it finds the end and the fields, and
+// the line goes out with its result. False for a record that goes on past the bytes, or is too
+// long to keep: the scan that keeps its state between pieces takes it.
+bool CsvConverter::fastRecord(const char *begin, const char *end)
+{
+    if (!fields_.read(begin, end, false))
+        return false;
+    const char *const stop = fields_.end();
+    const std::size_t length = std::size_t(stop - begin);
+    if (length > MaxRecordBytes)
+        return false;
+    recordLine_ = line_;
+    out_.append(begin, length);
+    if (length == 0)
+        emptyColumns();
+    else if (!fields_.haveBoth())
+        badRow("no field " + std::to_string(std::max(dryIndex_, wetIndex_) + 1));
+    else
+        fieldsRow(fields_.dry(), fields_.wet());
+    out_ += *stop;
+    line_ += fields_.lines() + 1;
+    afterCr_ = *stop == '\r';
+    scanned_ = start_ = std::size_t(stop + 1 - data_);
     return true;
 }
 
@@ -230,6 +316,7 @@ void CsvConverter::firstRecord(std::string_view content, std::string_view lineEn
                                  "\" in the first line");
         }
         header = true;
+        fields_ = RecordFields(delimiter_, dryIndex_, wetIndex_);
     } else if (!fields.empty() && !unclosed) {
         // A line too short to hold both columns is taken as a title or header too.
         std::string_view dry, wet;
@@ -244,7 +331,7 @@ void CsvConverter::firstRecord(std::string_view content, std::string_view lineEn
         }
     }
     if (header)
-        headerNames_ = SplitFields(fields, delimiter_);
+        messages_.setHeaderNames(SplitFields(fields, delimiter_));
     out_.append(content);
     if (header) {
         for (std::size_t i = 0; i < (all_ ? std::size(QuantityNames) : 1); ++i) {
@@ -260,28 +347,10 @@ void CsvConverter::firstRecord(std::string_view content, std::string_view lineEn
 bool CsvConverter::readFields(std::string_view content, std::string_view &dry,
                               std::string_view &wet)
 {
-    bool haveDry = false, haveWet = false;
-    const int last = std::max(dryIndex_, wetIndex_);
-    // Views into the record serve as they are; an unquoted value is kept before the next
-    // quoted field overwrites it.
-    auto keep = [&](std::string_view value, std::string &store) -> std::string_view {
-        if (value.data() != scratch_.data())
-            return value;
-        store.assign(value);
-        return store;
-    };
-    ForEachField(content, delimiter_, scratch_, [&](int index, std::string_view value) {
-        if (index == dryIndex_) {
-            dry = keep(value, dryStore_);
-            haveDry = true;
-        }
-        if (index == wetIndex_) {
-            wet = keep(value, wetStore_);
-            haveWet = true;
-        }
-        return index < last;
-    });
-    return haveDry && haveWet;
+    fields_.read(content.data(), content.data() + content.size(), true);
+    dry = fields_.dry();
+    wet = fields_.wet();
+    return fields_.haveBoth();
 }
 
 void CsvConverter::row(std::string_view content, bool unclosed)
@@ -299,23 +368,27 @@ void CsvConverter::row(std::string_view content, bool unclosed)
         badRow("no field " + std::to_string(std::max(dryIndex_, wetIndex_) + 1));
         return;
     }
+    fieldsRow(dryField, wetField);
+}
+
+void CsvConverter::fieldsRow(std::string_view dryField, std::string_view wetField)
+{
     double dry = 0, wet = 0;
-    const bool firstData = !dataSeen_;
-    dataSeen_ = true;
     try {
         const FieldKind dryKind = ReadField(dryField, dry, commaIsPoint_);
         const FieldKind wetKind = ReadField(wetField, wet, commaIsPoint_);
         if (dryKind == FieldKind::NotANumber || wetKind == FieldKind::NotANumber) {
             const bool isDry = dryKind == FieldKind::NotANumber;
-            badField(isDry, isDry ? dryField : wetField, firstData);
+            badField(isDry, isDry ? dryField : wetField);
             return;
         }
-        resolvePending(-1);
+        dataEvent();
         if (dryKind == FieldKind::Empty || wetKind == FieldKind::Empty) {
             emptyColumns();
             return;
         }
     } catch (const CalcFault &fault) {
+        dataEvent();
         badRow(std::string("cannot compute: ") + fault.what());
         return;
     }
@@ -323,9 +396,9 @@ void CsvConverter::row(std::string_view content, bool unclosed)
 }
 
 // The message for a field that is not wholly a number: the line, the column and the text; for
-// a decimal comma where commas separate the fields, how to read it as one; on the first data
-// row, how to pick the columns.
-void CsvConverter::badField(bool dry, std::string_view field, bool firstData)
+// a decimal comma where commas separate the fields, how to read it as one. Whether it also
+// tells how to pick the columns is for the messages to decide, once the next data row is known.
+void CsvConverter::badField(bool dry, std::string_view field)
 {
     const int column = (dry ? dryIndex_ : wetIndex_) + 1;
     std::string why = std::string(dry ? "the dry-bulb field" : "the wet-bulb field") + " (column " +
@@ -336,38 +409,25 @@ void CsvConverter::badField(bool dry, std::string_view field, bool firstData)
             why += "; for decimal commas use --separator ';' or --decimal-comma";
     } catch (const CalcFault &) {
     }
-    const std::string message = name_ + ":" + std::to_string(recordLine_) + ": " + why;
     bad_ = true;
     emptyColumns();
-    // The first data row fails: when the next one fails in the same column too, the columns
-    // are most likely not the first two, and the message tells how to pick them.
-    if (firstData && !headerNames_.empty()) {
-        pending_ = message;
-        pendingColumn_ = column;
-        return;
-    }
-    resolvePending(column);
-    report_(message);
+    ++dataEvents_;
+    events_.push_back({ConvertEvent::Kind::BadField, column, recordLine_, std::move(why)});
 }
 
-void CsvConverter::resolvePending(int column)
+// Only the first two data rows of a batch of events can decide anything about the held
+// message; the rows after them need no event.
+void CsvConverter::dataEvent()
 {
-    if (pending_.empty())
-        return;
-    if (column == pendingColumn_)
-        pending_ += " (--columns picks the dry and wet columns, by number or by the first line's "
-                    "names: " +
-                    headerList() + ")";
-    report_(pending_);
-    pending_.clear();
+    if (dataEvents_++ < 2)
+        events_.push_back({ConvertEvent::Kind::Data});
 }
 
-std::string CsvConverter::headerList() const
+void CsvConverter::replayEvents()
 {
-    std::string list;
-    for (const std::string &name : headerNames_)
-        list += (list.empty() ? "" : ", ") + EscapedBytes(name);
-    return list;
+    messages_.replay(events_, 0);
+    events_.clear();
+    dataEvents_ = 0;
 }
 
 void CsvConverter::compute(double dry, double wet)
@@ -378,25 +438,25 @@ void CsvConverter::compute(double dry, double wet)
             throw CalcFault(CalcFault::Kind::Overflow);
         const double K = calculation_.constant, p = calculation_.pressure;
         const double h = RelativeHumidity(dry, wet, K, p);
-        out_ += delimiter_;
-        AppendHumidityText(out_, h);
-        if (!all_) {
-            decimalCommas(mark);
-            return;
+        char *text = out_.room(5 * (MaxFigureBytes + 1));
+        *text++ = delimiter_;
+        text = WriteHumidityText(text, h);
+        if (all_) {
+            const Quantities q = ComputeQuantities(dry, wet, K, p);
+            *text++ = delimiter_;
+            text = WriteRoundedText(text, q.vapourPressure);
+            *text++ = delimiter_;
+            if (q.dewPoint)
+                text = WriteRoundedText(text, *q.dewPoint);
+            *text++ = delimiter_;
+            text = WriteRoundedText(text, q.absoluteHumidity);
+            *text++ = delimiter_;
+            text = WriteRoundedText(text, q.humidityDeficit);
         }
-        const Quantities q = ComputeQuantities(dry, wet, K, p);
-        out_ += delimiter_;
-        AppendRoundedText(out_, q.vapourPressure);
-        out_ += delimiter_;
-        if (q.dewPoint)
-            AppendRoundedText(out_, *q.dewPoint);
-        out_ += delimiter_;
-        AppendRoundedText(out_, q.absoluteHumidity);
-        out_ += delimiter_;
-        AppendRoundedText(out_, q.humidityDeficit);
+        out_.commit(text);
         decimalCommas(mark);
     } catch (const CalcFault &fault) {
-        out_.resize(mark);
+        out_.truncate(mark);
         badRow(std::string("cannot compute: ") + fault.what());
     }
 }
@@ -417,9 +477,8 @@ void CsvConverter::emptyColumns()
 // One message for the row, which still gets its (empty) result columns.
 void CsvConverter::badRow(const std::string &why)
 {
-    resolvePending(-1);
     bad_ = true;
-    report_(name_ + ":" + std::to_string(recordLine_) + ": " + why);
+    events_.push_back({ConvertEvent::Kind::Row, 0, recordLine_, why});
     if (!skipping_)
         emptyColumns();
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "bytebuffer.h"
+#include "convertmessages.h"
 #include "csvfields.h"
 #include "options.h"
+#include "recordfields.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +26,11 @@ struct Calculation
 // added. LF, CR LF and a lone CR each end a line; every line comes back as it came, its own
 // line end kept, the columns before it, so nothing is lost or reordered. Memory stays bounded
 // by the longest record kept whole, MaxRecordBytes; a longer one passes through to its end.
+//
+// Once the first record has decided the separator and the columns, the rest of the input may
+// also be converted in chunks that start at a record boundary, each by a converter of its own
+// (chunkConverter), in parallel: the chunks' outputs, written in order, and their events,
+// reported in order through messages(), are what the input converted whole gives.
 class CsvConverter
 {
 public:
@@ -38,7 +47,7 @@ public:
     void finish();
 
     // What has been converted so far; the caller writes it out and clears it.
-    std::string &output() { return out_; }
+    ByteBuffer &output() { return out_; }
     // True once a row could not be read or computed, or the input was refused.
     bool hadBadRows() const { return bad_; }
     // True when the input is one the converter does not read (UTF-16): nothing of it is
@@ -46,35 +55,62 @@ public:
     bool refused() const { return refused_; }
     std::uint64_t lines() const { return line_ - 1; }
 
+    // Whether what was fed so far ends at a record boundary, past the first record, with the
+    // bytes of the record begun after it held in unconverted(): from here on, the input may go
+    // on in chunks.
+    bool atChunkBoundary() const;
+    std::string_view unconverted() const;
+    char delimiter() const { return delimiter_; }
+    // The messages of the input: the front converter's own, into which the chunks' events are
+    // replayed.
+    ConvertMessages &messages() { return messages_; }
+
+    // A converter for the chunks after this one's input, deciding as this one decided.
+    std::unique_ptr<CsvConverter> chunkConverter() const;
+    // Converts a chunk: whole records from a record start, or, with inLongRecord, the rest of
+    // a record too long to keep, whose scan so far is scan. The chunk ends at a record
+    // boundary or inside a record too long to keep; atEnd when the input ends with it. Its
+    // output is in output(), its events in events(), its lines counted in lines().
+    void convertChunk(const char *data, std::size_t size, bool atEnd, bool inLongRecord,
+                      const RecordScan &scan);
+    const std::vector<ConvertEvent> &events() const { return events_; }
+
 private:
     void process(bool atEnd);
     bool startInput(bool atEnd);
+    bool fastRecord(const char *begin, const char *end);
     void record(std::string_view content, std::string_view lineEnd, bool unclosed);
     void firstRecord(std::string_view content, std::string_view lineEnd, bool unclosed);
     void row(std::string_view content, bool unclosed);
+    void fieldsRow(std::string_view dryField, std::string_view wetField);
     bool readFields(std::string_view content, std::string_view &dry, std::string_view &wet);
-    void badField(bool dry, std::string_view field, bool firstData);
-    std::string headerList() const;
-    void resolvePending(int column);
+    void badField(bool dry, std::string_view field);
     void compute(double dry, double wet);
     void emptyColumns();
     void decimalCommas(std::size_t from);
     bool passThrough(bool atEnd);
     void badRow(const std::string &why);
+    void dataEvent();
+    void replayEvents();
 
     Calculation calculation_;
     bool all_;
     ColumnChoice dryChoice_, wetChoice_;
     std::string name_;
-    Report report_;
+    ConvertMessages messages_;
 
-    std::string buffer_;
+    // The bytes being converted: buffer_ when fed, a caller's chunk otherwise.
+    ByteBuffer buffer_;
+    const char *data_ = nullptr;
+    std::size_t size_ = 0;
     std::size_t start_ = 0;
     // How far the record at start_ has been scanned, and the scan's state there.
     std::size_t scanned_ = 0;
     RecordScan scan_;
-    std::string out_;
-    std::string dryStore_, wetStore_, scratch_;
+    RecordFields fields_{',', 0, 1};
+    ByteBuffer out_;
+    std::vector<ConvertEvent> events_;
+    int dataEvents_ = 0;
     std::uint64_t line_ = 1;
     std::uint64_t recordLine_ = 1;
     bool started_ = false, firstDone_ = false;
@@ -89,11 +125,4 @@ private:
     bool commaIsPoint_ = false;
     int dryIndex_ = 0, wetIndex_ = 1;
     bool bad_ = false;
-    // Whether a data row has been read yet, and the first line's names for the --columns hint.
-    bool dataSeen_ = false;
-    std::vector<std::string> headerNames_;
-    // The first data row's bad-field message, held until the next data row tells whether it
-    // fails in the same column.
-    std::string pending_;
-    int pendingColumn_ = 0;
 };

@@ -1,0 +1,63 @@
+#include "convertmessages.h"
+
+#include "messagetext.h"
+
+ConvertMessages::ConvertMessages(std::string name, Report report)
+    : name_(std::move(name)), report_(std::move(report))
+{
+}
+
+void ConvertMessages::replay(const std::vector<ConvertEvent> &events, std::uint64_t base)
+{
+    for (const ConvertEvent &event : events) {
+        const auto located = [&] {
+            return name_ + ":" + std::to_string(base + event.line) + ": " + event.why;
+        };
+        switch (event.kind) {
+        case ConvertEvent::Kind::Data:
+            dataSeen_ = true;
+            resolvePending(-1);
+            break;
+        case ConvertEvent::Kind::BadField: {
+            const bool firstData = !dataSeen_;
+            dataSeen_ = true;
+            if (firstData && !headerNames_.empty()) {
+                pending_ = located();
+                pendingColumn_ = event.column;
+                break;
+            }
+            resolvePending(event.column);
+            report_(located());
+            break;
+        }
+        case ConvertEvent::Kind::Row:
+            resolvePending(-1);
+            report_(located());
+            break;
+        case ConvertEvent::Kind::Input:
+            resolvePending(-1);
+            report_(name_ + ": " + event.why);
+            break;
+        }
+    }
+}
+
+void ConvertMessages::resolvePending(int column)
+{
+    if (pending_.empty())
+        return;
+    if (column == pendingColumn_)
+        pending_ += " (--columns picks the dry and wet columns, by number or by the first line's "
+                    "names: " +
+                    headerList() + ")";
+    report_(pending_);
+    pending_.clear();
+}
+
+std::string ConvertMessages::headerList() const
+{
+    std::string list;
+    for (const std::string &name : headerNames_)
+        list += (list.empty() ? "" : ", ") + EscapedBytes(name);
+    return list;
+}
