@@ -1,11 +1,14 @@
 #include "convertfiles.h"
 
+#include "chunkconvert.h"
 #include "messagetext.h"
 #include "progress.h"
 #include "writeall.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -16,7 +19,6 @@
 namespace {
 
 constexpr std::size_t ChunkBytes = 1 << 20;
-constexpr std::size_t FlushBytes = 1 << 18;
 const std::string StandardInputName = "(standard input)";
 
 void Message(Progress &progress, const std::string &text)
@@ -69,36 +71,40 @@ enum class Outcome
     OutputFailed
 };
 
+// How a conversion is spread: threads, and the size of the chunks they take.
+struct Spread
+{
+    int jobs = 1;
+    std::size_t chunkBytes = ChunkBytes;
+};
+
 // Streams one open input through a converter of its own.
 Outcome ConvertOne(int fd, const std::string &name, const CalcOptions &options,
-                   const Calculation &calculation, Progress &progress, std::vector<char> &chunk)
+                   const Calculation &calculation, Progress &progress, const Spread &spread)
 {
-    CsvConverter converter(calculation, options, name,
-                           [&](const std::string &text) { Message(progress, text); });
-    std::uint64_t bytes = 0;
-    bool readFailed = false;
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            Message(progress, name + ": " + std::strerror(errno));
-            readFailed = true;
-        }
-        if (n <= 0)
-            break;
-        bytes += std::uint64_t(n);
-        converter.feed(chunk.data(), std::size_t(n));
-        if (converter.refused())
-            break;
-        if (converter.output().size() >= FlushBytes && !WriteAll(converter.output()))
-            return Outcome::OutputFailed;
-        progress.update(bytes, converter.lines());
-    }
-    converter.finish();
-    if (!WriteAll(converter.output()))
+    const auto message = [&](const std::string &text) { Message(progress, text); };
+    CsvConverter converter(calculation, options, name, message);
+    const ChunkSink sink{
+        [](ByteBuffer &out) { return WriteAll(out); }, message,
+        [&](std::uint64_t bytes, std::uint64_t lines) { progress.update(bytes, lines); }};
+    const ChunksResult result = ConvertStream(fd, converter, spread.jobs, spread.chunkBytes, sink);
+    if (result.outputFailed)
         return Outcome::OutputFailed;
-    return readFailed || converter.hadBadRows() ? Outcome::BadInput : Outcome::Done;
+    return result.readFailed || result.badRows ? Outcome::BadInput : Outcome::Done;
+}
+
+// The threads and, for the tests, a chunk size small enough that small files cross many chunk
+// boundaries (WETRA_CALC_CHUNK_BYTES).
+Spread SpreadOf(const CalcOptions &options)
+{
+    Spread spread;
+    spread.jobs = options.jobs > 0 ? options.jobs : UsableCores();
+    if (const char *bytes = std::getenv("WETRA_CALC_CHUNK_BYTES")) {
+        const long long value = std::atoll(bytes);
+        if (value > 0)
+            spread.chunkBytes = std::size_t(std::min<long long>(value, ChunkBytes));
+    }
+    return spread;
 }
 
 } // namespace
@@ -109,7 +115,7 @@ int ConvertFiles(const CalcOptions &options, const Calculation &calculation)
     if (inputs.empty())
         inputs.emplace_back("-");
     Progress progress(!options.quiet && ::isatty(STDERR_FILENO));
-    std::vector<char> chunk(ChunkBytes);
+    const Spread spread = SpreadOf(options);
     struct stat output;
     const bool outputKnown = ::fstat(STDOUT_FILENO, &output) == 0 && S_ISREG(output.st_mode);
     int status = 0;
@@ -133,7 +139,7 @@ int ConvertFiles(const CalcOptions &options, const Calculation &calculation)
             continue;
         }
         progress.start(name, size);
-        const Outcome outcome = ConvertOne(fd, name, options, calculation, progress, chunk);
+        const Outcome outcome = ConvertOne(fd, name, options, calculation, progress, spread);
         if (!standardInput)
             ::close(fd);
         if (outcome == Outcome::OutputFailed) {

@@ -48,6 +48,9 @@ public:
     bool unclosed() const { return quoted_ && !quoteInQuoted_; }
     // The line ends inside the record's quoted fields scanned so far (CR LF counts as one).
     std::uint64_t lines() const { return lines_; }
+    // The line ends scanned so far are counted elsewhere (the chunk they were in): the scan
+    // goes on counting from none.
+    void forgetLines() { lines_ = 0; }
 
 private:
     char delimiter_;

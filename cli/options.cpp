@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int MaxJobs = 1024;
+
 bool LooksNegative(std::string_view arg)
 {
     return arg.size() >= 2 && arg[0] == '-' && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.');
@@ -137,6 +139,14 @@ bool TakeModeOption(CalcOptions &options, ArgumentWalk &walk, std::vector<std::s
             options.separator = '\t';
         else
             throw UsageError("--separator is , or ; or tab, not " + value);
+    } else if (a == "-j" || a == "--jobs") {
+        const std::string value = walk.value();
+        if (value.empty() || value.size() > 4 ||
+            value.find_first_not_of("0123456789") != std::string::npos || std::stoi(value) < 1 ||
+            std::stoi(value) > MaxJobs)
+            throw UsageError("--jobs needs a whole number from 1 to " + std::to_string(MaxJobs) +
+                             ", not " + value);
+        options.jobs = std::stoi(value);
     } else if (a == "--dry") {
         options.dry = ParseRange("--dry", walk.value());
     } else if (a == "--difference") {
@@ -183,7 +193,8 @@ bool TakeFlag(CalcOptions &options, std::string_view a, bool &help, bool &versio
 void CheckFits(const CalcOptions &options, const std::vector<std::string> &modeOptions)
 {
     for (const std::string &option : modeOptions) {
-        const bool converting = option == "--columns" || option == "--separator";
+        const bool converting = option == "--columns" || option == "--separator" ||
+                                option == "-j" || option == "--jobs";
         const bool fits = converting ? options.mode == Mode::Convert : options.mode == Mode::Table;
         if (!fits)
             throw UsageError("option " + option +

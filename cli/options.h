@@ -47,6 +47,8 @@ struct CalcOptions
     // The delimiter --separator forces (',', ';' or '\t'), or 0 to detect it.
     char separator = 0;
     bool decimalComma = false;
+    // Threads of a conversion; 0 for as many as the cores the process may use.
+    int jobs = 0;
     Range dry{"0", "40", "1"}, difference{"0", "10", "0.5"};
     TableFormat format = TableFormat::Text;
 };

@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char *English = R"(Usage: wetra-calc [SETTINGS] DRY WET
        wetra-calc [SETTINGS] --convert [--columns A,B] [--separator S] [--decimal-comma]
-                  [--all] [FILE...]
+                  [--all] [--jobs N] [FILE...]
        wetra-calc [SETTINGS] --table [--dry FROM:TO:STEP] [--difference FROM:TO:STEP]
                   [--format text|csv|html]
 
@@ -25,6 +25,8 @@ psychrometer, with the same formula and the same figures as the wetra window.
       --separator S       , or ; or tab (default: from the first line)
       --decimal-comma     a comma in a number is its decimal point, as it always is in a
                           semicolon-separated file; the added columns are written so too
+  -j, --jobs N            convert on N threads (default: every core the program may
+                          use); the output and the messages are the same for any N
   -q, --quiet             no progress on the terminal
       --table             print a humidity table: rows of dry bulb, columns of the
                           difference dry - wet
@@ -55,7 +57,7 @@ Exit status: 0 done, 1 a reading or row could not be computed, 2 a usage error.
 
 constexpr const char *Japanese = R"(使いかた: wetra-calc [設定] 乾球温度 湿球温度
           wetra-calc [設定] --convert [--columns A,B] [--separator S] [--decimal-comma]
-                     [--all] [ファイル...]
+                     [--all] [--jobs N] [ファイル...]
           wetra-calc [設定] --table [--dry 始め:終わり:刻み] [--difference 始め:終わり:刻み]
                      [--format text|csv|html]
 
@@ -74,6 +76,8 @@ constexpr const char *Japanese = R"(使いかた: wetra-calc [設定] 乾球温�
       --separator S       区切りを , か ; か tab にします（初期値は1行目から判断）
       --decimal-comma     数の中のコンマを小数点として読みます（セミコロン区切りの
                           ファイルでは常にそうします）。足す列もコンマで書きます
+  -j, --jobs N            N 個のスレッドで変換します（初期値はこのプログラムが使える
+                          コアの数）。出力もメッセージも N によらず同じです
   -q, --quiet             端末に進み具合を出しません
       --table             湿度表を出力します。行は乾球温度、列は乾球と湿球の差です
       --dry 始め:終わり:刻み

@@ -1,16 +1,20 @@
+#include "chunkconvert.h"
 #include "csvconverter.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 // Any bytes through the CSV and tab-separated converter, fed in pieces: nothing may crash, and
 // every input line comes back as it came, its line end kept, with only result columns added.
 // The first byte picks the columns, --all and --decimal-comma, the second the separator
 // (detected, or one forced) and the size of the pieces; any line end (LF, CR LF, a lone CR)
-// must come back as it came.
+// must come back as it came. The same bytes converted in chunks (of the square of that size)
+// on several threads must give the same output and the same messages, in the same order.
 namespace {
 
 // The lines of bytes, each with its line end: LF, CR LF or a lone CR.
@@ -59,6 +63,29 @@ void Check(std::string_view input, std::string_view output)
     }
 }
 
+// The input converted as a file on jobs threads, in chunks of chunkBytes.
+void ConvertInChunksOf(std::string_view input, const CalcOptions &options, int jobs,
+                       std::size_t chunkBytes, std::string &output,
+                       std::vector<std::string> &messages)
+{
+    const int fd = ::memfd_create("fuzz", MFD_CLOEXEC);
+    if (fd < 0 || ::write(fd, input.data(), input.size()) != ssize_t(input.size()) ||
+        ::lseek(fd, 0, SEEK_SET) != 0) {
+        std::perror("memfd");
+        std::abort();
+    }
+    const auto message = [&](const std::string &text) { messages.push_back(text); };
+    CsvConverter converter(Calculation{1007, 0.000662, false}, options, "fuzz", message);
+    const ChunkSink sink{[&](ByteBuffer &out) {
+                             output += out.view();
+                             out.clear();
+                             return true;
+                         },
+                         message, [](std::uint64_t, std::uint64_t) {}};
+    ConvertStream(fd, converter, jobs, chunkBytes, sink);
+    ::close(fd);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -75,8 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::size_t piece = 1 + (data[1] >> 2);
     const std::string_view input(reinterpret_cast<const char *>(data + 2), size - 2);
 
+    std::vector<std::string> messages;
     CsvConverter converter(Calculation{1007, 0.000662, false}, options, "fuzz",
-                           [](const std::string &) {});
+                           [&](const std::string &text) { messages.push_back(text); });
     std::string output;
     for (std::size_t at = 0; at < input.size(); at += piece) {
         converter.feed(input.data() + at, std::min(piece, input.size() - at));
@@ -85,6 +113,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     converter.finish();
     output += converter.output();
+    std::string chunked;
+    std::vector<std::string> chunkedMessages;
+    // Chunks of 1 to 4096 bytes, the small ones rarer: each chunk costs the threads a handover.
+    ConvertInChunksOf(input, options, 2 + (data[0] >> 6), piece * piece, chunked, chunkedMessages);
+    if (chunked != output)
+        Fail("the output in chunks differs", 0, output, chunked);
+    if (chunkedMessages != messages)
+        Fail("the messages in chunks differ", 0, input, chunked);
     // A UTF-16 input is refused whole: nothing of it may be written.
     if (converter.refused()) {
         if (!output.empty())

@@ -71,6 +71,10 @@ private Q_SLOTS:
     void windowFigures_data();
     void windowFigures();
     void convertedFiguresAreTheWindows();
+    void jobsGiveWhatOneJobGives_data();
+    void jobsGiveWhatOneJobGives();
+    void jobsOption_data();
+    void jobsOption();
     void help_data();
     void help();
     void helpFileFigures_data();
@@ -781,6 +785,131 @@ void TestWetraCalc::convertedFiguresAreTheWindows()
         QCOMPARE(QString::fromUtf8(lines[i].mid(lines[i].lastIndexOf(',') + 1)), expected[i]);
 }
 
+namespace {
+
+// A conversion of in.csv, given by name or as standard input, on jobs threads in chunks of
+// chunkBytes (0: the program's own size).
+Run RunJobs(const QStringList &args, const QByteArray &input, bool named, int jobs, int chunkBytes)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("in.csv")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(input) != input.size())
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    file.close();
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.remove(QStringLiteral("WETRA_CALC_CHUNK_BYTES"));
+    if (chunkBytes > 0)
+        env.insert(QStringLiteral("WETRA_CALC_CHUNK_BYTES"), QString::number(chunkBytes));
+    process.setProcessEnvironment(env);
+    QStringList all = QStringList{"-c", "--jobs", QString::number(jobs)} + args;
+    if (named)
+        all.append(QStringLiteral("in.csv"));
+    else
+        process.setStandardInputFile(file.fileName());
+    process.start(QStringLiteral(WETRA_CALC), all);
+    if (!process.waitForFinished(60000))
+        qFatal("wetra-calc did not finish");
+    return {process.readAllStandardOutput(), process.readAllStandardError(),
+            process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1};
+}
+
+QByteArray Times(const QByteArray &bytes, int count)
+{
+    QByteArray all;
+    for (int i = 0; i < count; ++i)
+        all += bytes;
+    return all;
+}
+
+} // namespace
+
+// Eight threads give byte for byte what one gives, messages and their order included. Chunks
+// of 1 to 13 bytes put a chunk boundary at nearly every byte of these small files: inside
+// quoted fields and their doubled quotes, between the CR and the LF of a line end, on the bad
+// rows whose messages must keep their lines and their order, and on the first line, which
+// alone decides the header and the separator.
+void TestWetraCalc::jobsGiveWhatOneJobGives_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QList<int>>("chunks");
+    const QList<int> small{1, 2, 3, 5, 8, 13, 4096};
+    QTest::newRow("quoted fields holding line ends, delimiters and quotes")
+        << QStringList{"--columns", "2,3"}
+        << "place,dry,wet\r\n" +
+               Times("\"hall\r\nA, B\",25,20\r\n\"x \"\"y\"\"\n\",\"30\",25\n\"\",10,8\r"
+                     "\"a\"\"\",\"2\"\"5\",20\r\n",
+                     12)
+        << small;
+    QTest::newRow("CR LF, LF and lone CR line ends")
+        << QStringList{} << Times("25,20\r\n30,25\r\n10,8\r0,-2\n\r\n\r", 15) + "30,25" << small;
+    QTest::newRow("bad rows, the first two failing in the same column")
+        << QStringList{}
+        << "time,dry,wet,note\n08:00,25,20,a\n08:10,25.5,20.1,b\n" +
+               Times("x,20\n25\n-300,20\n1e999,20\n\"18,5\",15\n,\n25,20\n", 8) + "\"30,25\n"
+        << small;
+    QTest::newRow("the first data rows failing in different columns")
+        << QStringList{} << "dry,wet\nx,20\n25,y\n" + Times("25,20\nz,1\n", 10) << small;
+    QTest::newRow("the header's names decide the columns")
+        << QStringList{"--columns", "dry,wet", "--all"}
+        << "\xEF\xBB\xBFt,wet,dry\r\n" + Times("08:00,20,25\r\n08:01,,30\r\n", 12) << small;
+    QTest::newRow("semicolons and decimal commas")
+        << QStringList{"-a"} << "Trocken;Feucht\r\n" + Times("25,5;20,1\r\n30;25\r\n", 15) << small;
+    QTest::newRow("a record longer than 1 MiB among short ones, its quote holding lines")
+        << QStringList{} << "25,20\n\"" + Times("a,b\r\n", 300000) + "x\",1,2\r\n30,25\nq,1\n"
+        << QList<int>{1000, 65536};
+}
+
+void TestWetraCalc::jobsGiveWhatOneJobGives()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(QList<int>, chunks);
+    for (const bool named : {true, false}) {
+        const Run one = RunJobs(args, input, named, 1, 0);
+        QVERIFY(one.status == 0 || one.status == 1);
+        for (const int chunkBytes : chunks) {
+            const Run eight = RunJobs(args, input, named, 8, chunkBytes);
+            const QByteArray where =
+                (named ? "named file, chunks of " : "standard input, chunks of ") +
+                QByteArray::number(chunkBytes);
+            QVERIFY2(eight.out == one.out, where.constData());
+            QVERIFY2(eight.err == one.err, where.constData());
+            QVERIFY2(eight.status == one.status, where.constData());
+        }
+    }
+}
+
+void TestWetraCalc::jobsOption_data()
+{
+    AddCaseColumns();
+    const Files none;
+    QTest::newRow("--jobs 0") << QStringList{"-c", "--jobs", "0"} << QByteArray("25,20\n") << none
+                              << QByteArray()
+                              << "wetra-calc: --jobs needs a whole number from 1 to 1024, not 0" +
+                                     Usage
+                              << 2;
+    QTest::newRow("-j in words") << QStringList{"-c", "-j", "all"} << QByteArray("25,20\n") << none
+                                 << QByteArray()
+                                 << "wetra-calc: --jobs needs a whole number from 1 to 1024, not "
+                                    "all" +
+                                        Usage
+                                 << 2;
+    QTest::newRow("--jobs outside a conversion")
+        << QStringList{"--jobs=2", "25", "20"} << QByteArray() << none << QByteArray()
+        << "wetra-calc: option --jobs needs --convert" + Usage << 2;
+    QTest::newRow("-j4 joined") << QStringList{"-c", "-j4"} << QByteArray("25,20\n") << none
+                                << QByteArray("25,20,63.3\n") << QByteArray() << 0;
+}
+
+void TestWetraCalc::jobsOption()
+{
+    CheckCase();
+}
+
 void TestWetraCalc::help_data()
 {
     QTest::addColumn<QString>("locale");
@@ -935,7 +1064,7 @@ void TestWetraCalc::progressOnATerminalOnly()
     QFETCH(bool, terminal);
     QFETCH(QString, options);
     const QString command =
-        QStringLiteral("yes 25,20 | head -n 12000000 | '%1' --convert %2 >/dev/null")
+        QStringLiteral("yes 25,20 | head -n 12000000 | '%1' --convert --jobs 1 %2 >/dev/null")
             .arg(QStringLiteral(WETRA_CALC), options);
     QProcess process;
     if (terminal)

@@ -1,0 +1,457 @@
+#include "chunkconvert.h"
+
+#include "csvfields.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <poll.h>
+#include <sched.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t NoEnd = std::size_t(-1);
+constexpr std::size_t MaxReadBytes = 1 << 20;
+constexpr int Spare = 3;
+
+// A piece of the input on its way: the reader fills it, a worker converts it, the writer hands
+// it on and gives it back to the reader.
+struct Chunk
+{
+    std::unique_ptr<char[]> bytes;
+    std::size_t capacity = 0, size = 0;
+    bool atEnd = false;
+    // It starts inside a record too long to keep, scanned so far as scan says.
+    bool inLongRecord = false;
+    RecordScan scan;
+    std::uint64_t bytesThrough = 0;
+    // A read failed after the bytes before this chunk: told before its messages.
+    std::string readError;
+
+    ByteBuffer out;
+    std::vector<ConvertEvent> events;
+    std::uint64_t lines = 0;
+    bool bad = false;
+    bool done = false;
+};
+
+// Where a chunk may end: at the last record boundary in its bytes, never between the CR and
+// the LF of one line end; inside a record only when it is too long to keep, as the converter
+// then passes it through. Keeps the state of such a record from one chunk to the next.
+class Cutter
+{
+public:
+    explicit Cutter(char delimiter) : delimiter_(delimiter), scan_(delimiter) {}
+
+    bool inLongRecord() const { return inLong_; }
+    const RecordScan &scan() const { return scan_; }
+
+    // The end of the chunk in data[0, n), which does not hold the end of the input; 0 when
+    // more bytes are needed to tell.
+    std::size_t cut(const char *data, std::size_t n)
+    {
+        std::size_t start = 0;
+        if (inLong_) {
+            const char *const stop = scan_.run(data, data + n);
+            if (stop == data + n) {
+                scan_.forgetLines();
+                return n;
+            }
+            // The LF that may follow the CR is not there yet: the CR waits for the next chunk.
+            if (*stop == '\r' && stop + 1 == data + n) {
+                scan_.forgetLines();
+                return std::size_t(stop - data);
+            }
+            start = std::size_t(stop - data) + 1;
+            if (*stop == '\r' && data[start] == '\n')
+                ++start;
+            inLong_ = false;
+            scan_.reset();
+        }
+        const std::size_t last = lastRecordEnd(data, start, n);
+        const std::size_t partial = last == NoEnd ? start : last;
+        if (n - partial > CsvConverter::MaxRecordBytes) {
+            RecordScan probe(delimiter_);
+            const char *const stop = probe.run(data + partial, data + n);
+            if (std::size_t(stop - (data + partial)) > CsvConverter::MaxRecordBytes) {
+                inLong_ = true;
+                scan_ = probe;
+                scan_.forgetLines();
+                // Either the whole rest, or up to a CR at the very end (the only line end
+                // lastRecordEnd leaves out), which the next chunk starts with.
+                return std::size_t(stop - data);
+            }
+        }
+        return partial;
+    }
+
+private:
+    // The position after the last line end that ends a record in data[start, n), start being
+    // a record's start; NoEnd when there is none.
+    std::size_t lastRecordEnd(const char *data, std::size_t start, std::size_t n) const
+    {
+        const void *quote = std::memchr(data + start, '"', n - start);
+        // Without a quote every CR and LF ends a record: the last one, looked for from the end.
+        if (!quote)
+            return lastLineEnd(data, start, n);
+        // The records before the one with the first quote end at their line ends; from that
+        // record on, the quotes are followed.
+        const std::size_t first = std::size_t(static_cast<const char *>(quote) - data);
+        const std::size_t before = lastLineEnd(data, start, first);
+        std::size_t last = before, p = before == NoEnd ? start : before;
+        for (;;) {
+            if (!records_.read(data + p, data + n, false))
+                return last;
+            const char *const stop = records_.end();
+            if (*stop == '\r' && stop + 1 == data + n)
+                return last;
+            p = std::size_t(stop - data) + 1;
+            if (*stop == '\r' && data[p] == '\n')
+                ++p;
+            last = p;
+        }
+    }
+
+    // The position after the last CR or LF in data[start, n) that is known to end its line
+    // end: a CR in the last byte may still be followed by an LF.
+    static std::size_t lastLineEnd(const char *data, std::size_t start, std::size_t n)
+    {
+        for (std::size_t p = n; p > start; --p) {
+            const char c = data[p - 1];
+            if (c == '\n' || (c == '\r' && p < n))
+                return p;
+        }
+        return NoEnd;
+    }
+
+    char delimiter_;
+    // Record ends only: no field is read.
+    mutable RecordFields records_{delimiter_, -1, -1};
+    bool inLong_ = false;
+    RecordScan scan_;
+};
+
+class Chunks
+{
+public:
+    Chunks(int fd, CsvConverter &front, std::uint64_t bytesRead, int jobs, std::size_t chunkBytes,
+           const ChunkSink &sink)
+        : fd_(fd), front_(front), jobs_(jobs), chunkBytes_(chunkBytes), sink_(sink),
+          cutter_(front.delimiter()), bytesRead_(bytesRead)
+    {
+        struct stat status;
+        waitForInput_ = ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode);
+        carry_.append(front.unconverted());
+        // Enough chunks that every thread has one to convert while the reader fills the next
+        // and the writer writes the last.
+        for (int i = 0; i < jobs + Spare; ++i) {
+            auto chunk = std::make_unique<Chunk>();
+            chunk->capacity = chunkBytes + CsvConverter::MaxRecordBytes + 16;
+            chunk->bytes.reset(new char[chunk->capacity]);
+            free_.push_back(chunk.get());
+            all_.push_back(std::move(chunk));
+        }
+    }
+
+    ChunksResult run()
+    {
+        std::vector<std::thread> threads;
+        std::vector<std::unique_ptr<CsvConverter>> converters;
+        for (int i = 0; i < jobs_; ++i)
+            converters.push_back(front_.chunkConverter());
+        for (int i = 0; i < jobs_; ++i)
+            threads.emplace_back(
+                [this, converter = converters[std::size_t(i)].get()] { work(*converter); });
+        threads.emplace_back([this] { read(); });
+        write();
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        for (std::thread &thread : threads)
+            thread.join();
+        front_.messages().finish();
+        return result_;
+    }
+
+private:
+    // The reader: fills chunks, cuts them at record boundaries, carries the rest over.
+    void read()
+    {
+        bool ended = false;
+        while (!ended) {
+            Chunk *chunk = take(free_);
+            if (!chunk)
+                return;
+            std::size_t n = takeCarry(*chunk);
+            chunk->inLongRecord = cutter_.inLongRecord();
+            chunk->scan = cutter_.scan();
+            chunk->readError.clear();
+            std::string error;
+            std::size_t want = std::max(chunkBytes_, std::size_t(1)), end = 0;
+            for (;;) {
+                while (n < want && !ended) {
+                    const ssize_t got = readSome(chunk->bytes.get() + n, want - n);
+                    if (got < 0) {
+                        error = std::strerror(errno);
+                        ended = true;
+                    } else if (got == 0) {
+                        ended = true;
+                    }
+                    n += std::size_t(std::max<ssize_t>(got, 0));
+                    bytesRead_ += std::uint64_t(std::max<ssize_t>(got, 0));
+                }
+                if (ended || stopped())
+                    break;
+                end = cutter_.cut(chunk->bytes.get(), n);
+                if (end > 0)
+                    break;
+                want = std::min(chunk->capacity, std::max(2 * want, n + 1));
+            }
+            if (ended) {
+                // What came before a failed read is converted as it would have been, the
+                // record left open after the message, as the end of the input.
+                end = error.empty() ? n : cutter_.cut(chunk->bytes.get(), n);
+                if (!error.empty() && end > 0) {
+                    carry_.append(chunk->bytes.get() + end, n - end);
+                    dispatch(chunk, end, false);
+                    chunk = take(free_);
+                    if (!chunk)
+                        return;
+                    n = takeCarry(*chunk);
+                    chunk->inLongRecord = cutter_.inLongRecord();
+                    chunk->scan = cutter_.scan();
+                    end = n;
+                }
+                chunk->readError = error;
+                dispatch(chunk, n, true);
+                return;
+            }
+            if (stopped()) {
+                give(chunk);
+                return;
+            }
+            carry_.append(chunk->bytes.get() + end, n - end);
+            dispatch(chunk, end, false);
+        }
+    }
+
+    // The bytes left over from the last chunk start the next.
+    std::size_t takeCarry(Chunk &chunk)
+    {
+        const std::size_t n = carry_.size();
+        if (n > 0)
+            std::memcpy(chunk.bytes.get(), carry_.data(), n);
+        carry_.clear();
+        return n;
+    }
+
+    ssize_t readSome(char *into, std::size_t size)
+    {
+        for (;;) {
+            // A pipe may stay silent: the reader wakes now and then to see whether the writer
+            // has given up.
+            if (waitForInput_) {
+                pollfd input{fd_, POLLIN, 0};
+                const int ready = ::poll(&input, 1, 100);
+                if (ready < 0 && errno != EINTR)
+                    return -1;
+                if (ready <= 0) {
+                    if (stopped())
+                        return 0;
+                    continue;
+                }
+            }
+            const ssize_t n = ::read(fd_, into, size);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN))
+                continue;
+            return n;
+        }
+    }
+
+    void dispatch(Chunk *chunk, std::size_t size, bool atEnd)
+    {
+        chunk->size = size;
+        chunk->atEnd = atEnd;
+        chunk->done = false;
+        chunk->bytesThrough = bytesRead_ - carry_.size();
+        {
+            std::lock_guard lock(mutex_);
+            todo_.push_back(chunk);
+            order_.push_back(chunk);
+            readerDone_ = atEnd;
+        }
+        changed_.notify_all();
+    }
+
+    // A worker: converts chunks as they come.
+    void work(CsvConverter &converter)
+    {
+        for (;;) {
+            Chunk *chunk = nullptr;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return stop_ || !todo_.empty(); });
+                if (stop_)
+                    return;
+                chunk = todo_.front();
+                todo_.pop_front();
+            }
+            // The chunk's own output buffer, used again, so that the threads hold no more.
+            converter.output().swap(chunk->out);
+            converter.output().clear();
+            converter.convertChunk(chunk->bytes.get(), chunk->size, chunk->atEnd,
+                                   chunk->inLongRecord, chunk->scan);
+            converter.output().swap(chunk->out);
+            chunk->events = converter.events();
+            chunk->lines = converter.lines();
+            chunk->bad = converter.hadBadRows();
+            {
+                std::lock_guard lock(mutex_);
+                chunk->done = true;
+            }
+            changed_.notify_all();
+        }
+    }
+
+    // The writer, on the calling thread: the chunks in order.
+    void write()
+    {
+        std::uint64_t base = front_.lines();
+        for (;;) {
+            Chunk *chunk = nullptr;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] {
+                    return (!order_.empty() && order_.front()->done) ||
+                           (order_.empty() && (readerDone_ || stop_));
+                });
+                if (order_.empty())
+                    return;
+                chunk = order_.front();
+                order_.pop_front();
+            }
+            if (!chunk->readError.empty()) {
+                sink_.message(front_.messages().name() + ": " + chunk->readError);
+                result_.readFailed = true;
+            }
+            front_.messages().replay(chunk->events, base);
+            base += chunk->lines;
+            result_.badRows = result_.badRows || chunk->bad;
+            if (!sink_.write(chunk->out)) {
+                result_.outputFailed = true;
+                return;
+            }
+            sink_.progress(chunk->bytesThrough, base);
+            const bool last = chunk->atEnd;
+            give(chunk);
+            if (last)
+                return;
+        }
+    }
+
+    Chunk *take(std::vector<Chunk *> &from)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return stop_ || !from.empty(); });
+        if (stop_)
+            return nullptr;
+        Chunk *chunk = from.back();
+        from.pop_back();
+        return chunk;
+    }
+
+    void give(Chunk *chunk)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            free_.push_back(chunk);
+        }
+        changed_.notify_all();
+    }
+
+    bool stopped()
+    {
+        std::lock_guard lock(mutex_);
+        return stop_;
+    }
+
+    int fd_;
+    CsvConverter &front_;
+    int jobs_;
+    std::size_t chunkBytes_;
+    const ChunkSink &sink_;
+    Cutter cutter_;
+    bool waitForInput_ = false;
+    std::uint64_t bytesRead_;
+    ByteBuffer carry_;
+    std::vector<std::unique_ptr<Chunk>> all_;
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<Chunk *> free_;
+    std::deque<Chunk *> todo_, order_;
+    bool readerDone_ = false, stop_ = false;
+    ChunksResult result_;
+};
+
+} // namespace
+
+ChunksResult ConvertStream(int fd, CsvConverter &converter, int jobs, std::size_t chunkBytes,
+                           const ChunkSink &sink)
+{
+    constexpr std::size_t FlushBytes = 1 << 18;
+    ChunksResult result;
+    std::vector<char> piece(std::min(std::max(chunkBytes, std::size_t(1)), MaxReadBytes));
+    std::uint64_t bytes = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, piece.data(), piece.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            sink.message(converter.messages().name() + ": " + std::strerror(errno));
+            result.readFailed = true;
+        }
+        if (n <= 0)
+            break;
+        bytes += std::uint64_t(n);
+        converter.feed(piece.data(), std::size_t(n));
+        if (converter.refused())
+            break;
+        if (jobs > 1 && converter.atChunkBoundary()) {
+            if (!sink.write(converter.output())) {
+                result.outputFailed = true;
+                return result;
+            }
+            result = Chunks(fd, converter, bytes, jobs, chunkBytes, sink).run();
+            result.badRows = result.badRows || converter.hadBadRows();
+            return result;
+        }
+        if (converter.output().size() >= FlushBytes && !sink.write(converter.output())) {
+            result.outputFailed = true;
+            return result;
+        }
+        sink.progress(bytes, converter.lines());
+    }
+    converter.finish();
+    result.outputFailed = !sink.write(converter.output());
+    result.badRows = converter.hadBadRows();
+    return result;
+}
+
+int UsableCores()
+{
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) != 0)
+        return 1;
+    return std::max(1, CPU_COUNT(&set));
+}
