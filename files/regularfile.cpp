@@ -59,8 +59,9 @@ RegularFileRead ReadRegularFile(const QByteArray &path, qint64 bound, Links link
     {
     };
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        result.readable = true;
-        ReadUpTo(fd, std::max<qint64>(bound, 0), status.st_size, result.bytes);
+        // A file whose read fails part-way counts as one that cannot be read: what was read
+        // of it is not the file, and a save must not replace the file with that part.
+        result.readable = ReadUpTo(fd, std::max<qint64>(bound, 0), status.st_size, result.bytes);
         if (result.bytes.size() > bound) {
             result.overBound = true;
             result.bytes.truncate(qsizetype(std::max<qint64>(bound, 0)));

@@ -6,11 +6,11 @@
 struct RegularFileRead
 {
     // False when the path names no regular file (missing, a FIFO, socket, device or directory,
-    // also through a link) or it cannot be opened.
+    // also through a link), it cannot be opened, or a read of it fails part-way.
     bool readable = false;
     // True when the file holds more than the bound; bytes then holds the first bound bytes.
     bool overBound = false;
-    // The bytes read; a read that fails part-way keeps those before the failure.
+    // The bytes read; after a read that failed part-way, those before the failure.
     QByteArray bytes;
 };
 

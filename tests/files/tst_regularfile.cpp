@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 // Only a regular file is read, nothing in a file's place can make the read block or run on, and
 // a path's bytes reach the kernel as they are.
@@ -68,6 +69,19 @@ private Q_SLOTS:
         const RegularFileRead read = ReadRegularFile(path, 1 << 20);
         QVERIFY(!read.readable);
         QVERIFY(read.bytes.isEmpty());
+    }
+
+    // A regular file whose read fails with EIO is as unreadable as one that cannot be opened,
+    // so that no save replaces the whole file with the part read before the error.
+    void readErrorMakesTheFileUnreadable()
+    {
+        struct stat status
+        {
+        };
+        QCOMPARE(::stat("/proc/self/mem", &status), 0);
+        QVERIFY(S_ISREG(status.st_mode));
+        const RegularFileRead read = ReadRegularFile("/proc/self/mem", 1 << 20);
+        QVERIFY(!read.readable);
     }
 
     void bound_data()
