@@ -89,8 +89,7 @@ void BM_ConvertRows(benchmark::State &state)
     }
     CalcOptions options;
     for (auto _ : state) {
-        CsvConverter converter({1007, 0.000662, false}, options, "bench",
-                               [](const std::string &) {});
+        CsvConverter converter(CalculationSettings{}, options, "bench", [](const std::string &) {});
         converter.feed(input.data(), input.size());
         converter.finish();
         benchmark::DoNotOptimize(converter.output().data());

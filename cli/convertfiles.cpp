@@ -80,10 +80,10 @@ struct Spread
 
 // Streams one open input through a converter of its own.
 Outcome ConvertOne(int fd, const std::string &name, const CalcOptions &options,
-                   const Calculation &calculation, Progress &progress, const Spread &spread)
+                   const CalculationSettings &settings, Progress &progress, const Spread &spread)
 {
     const auto message = [&](const std::string &text) { Message(progress, text); };
-    CsvConverter converter(calculation, options, name, message);
+    CsvConverter converter(settings, options, name, message);
     const ChunkSink sink{
         [](ByteBuffer &out) { return WriteAll(out); }, message,
         [&](std::uint64_t bytes, std::uint64_t lines) { progress.update(bytes, lines); }};
@@ -109,7 +109,7 @@ Spread SpreadOf(const CalcOptions &options)
 
 } // namespace
 
-int ConvertFiles(const CalcOptions &options, const Calculation &calculation)
+int ConvertFiles(const CalcOptions &options, const CalculationSettings &settings)
 {
     std::vector<std::string> inputs = options.operands;
     if (inputs.empty())
@@ -139,7 +139,7 @@ int ConvertFiles(const CalcOptions &options, const Calculation &calculation)
             continue;
         }
         progress.start(name, size);
-        const Outcome outcome = ConvertOne(fd, name, options, calculation, progress, spread);
+        const Outcome outcome = ConvertOne(fd, name, options, settings, progress, spread);
         if (!standardInput)
             ::close(fd);
         if (outcome == Outcome::OutputFailed) {

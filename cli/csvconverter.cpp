@@ -5,6 +5,7 @@
 #include "csvfields.h"
 #include "fastfigures.h"
 #include "messagetext.h"
+#include "numbertext.h"
 #include "psychrometrics.h"
 #include "quantities.h"
 #include "quantitynames.h"
@@ -65,13 +66,19 @@ bool IsUtf16(std::string_view bytes)
 
 } // namespace
 
-CsvConverter::CsvConverter(const Calculation &calculation, const CalcOptions &options,
+CsvConverter::CsvConverter(const CalculationSettings &settings, const CalcOptions &options,
                            std::string name, Report report)
-    : calculation_(calculation), all_(options.all), dryChoice_(options.dryColumn),
+    : settings_(settings), all_(options.all), dryChoice_(options.dryColumn),
       wetChoice_(options.wetColumn), name_(std::move(name)), messages_(name_, std::move(report)),
       forcedDelimiter_(options.separator), decimalComma_(options.decimalComma),
       dryIndex_(options.dryColumn.number - 1), wetIndex_(options.wetColumn.number - 1)
 {
+    try {
+        pressure_ = NumberFromText(settings.pressure);
+        constant_ = NumberFromText(settings.constant);
+    } catch (const CalcFault &) {
+        settingsOverflow_ = true;
+    }
 }
 
 void CsvConverter::feed(const char *data, std::size_t size)
@@ -122,7 +129,7 @@ std::unique_ptr<CsvConverter> CsvConverter::chunkConverter() const
     options.all = all_;
     options.separator = delimiter_;
     options.decimalComma = decimalComma_;
-    auto chunks = std::make_unique<CsvConverter>(calculation_, options, name_, Report());
+    auto chunks = std::make_unique<CsvConverter>(settings_, options, name_, Report());
     chunks->started_ = chunks->firstDone_ = true;
     chunks->delimiter_ = delimiter_;
     chunks->commaIsPoint_ = commaIsPoint_;
@@ -434,9 +441,9 @@ void CsvConverter::compute(double dry, double wet)
 {
     const std::size_t mark = out_.size();
     try {
-        if (calculation_.overflow)
+        if (settingsOverflow_)
             throw CalcFault(CalcFault::Kind::Overflow);
-        const double K = calculation_.constant, p = calculation_.pressure;
+        const double K = constant_, p = pressure_;
         const double h = RelativeHumidity(dry, wet, K, p);
         char *text = out_.room(5 * (MaxFigureBytes + 1));
         *text++ = delimiter_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bytebuffer.h"
+#include "calculationsettings.h"
 #include "convertmessages.h"
 #include "csvfields.h"
 #include "options.h"
@@ -12,15 +13,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The psychrometer settings as numbers, read from their texts as the window reads its labels.
-struct Calculation
-{
-    double pressure = 0;
-    double constant = 0;
-    // A setting beyond the double range: every reading then faults, as in the window.
-    bool overflow = false;
-};
 
 // Converts one input, fed in pieces of any size, into the same lines with the result columns
 // added. LF, CR LF and a lone CR each end a line; every line comes back as it came, its own
@@ -39,7 +31,7 @@ public:
     using Report = std::function<void(const std::string &)>;
 
     // name is the input's name in messages; report receives each message as one line.
-    CsvConverter(const Calculation &calculation, const CalcOptions &options, std::string name,
+    CsvConverter(const CalculationSettings &settings, const CalcOptions &options, std::string name,
                  Report report);
 
     void feed(const char *data, std::size_t size);
@@ -93,7 +85,12 @@ private:
     void dataEvent();
     void replayEvents();
 
-    Calculation calculation_;
+    CalculationSettings settings_;
+    // The pressure and the constant as the formula takes them, read once from the settings'
+    // texts as the window reads its labels; a text beyond the double range makes every reading
+    // fault, as in the window.
+    double pressure_ = 0, constant_ = 0;
+    bool settingsOverflow_ = false;
     bool all_;
     ColumnChoice dryChoice_, wetChoice_;
     std::string name_;

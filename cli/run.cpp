@@ -24,18 +24,6 @@ void Print(const std::string &text)
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
-Calculation CalculationOf(const CalculationSettings &settings)
-{
-    Calculation calculation;
-    try {
-        calculation.pressure = NumberFromText(settings.pressure);
-        calculation.constant = NumberFromText(settings.constant);
-    } catch (const CalcFault &) {
-        calculation.overflow = true;
-    }
-    return calculation;
-}
-
 QString Temperature(const char *which, const std::string &argument)
 {
     const QString text = ArgumentText(argument);
@@ -45,9 +33,9 @@ QString Temperature(const char *which, const std::string &argument)
     return text;
 }
 
-std::string QuantityLines(double dry, double wet, const Calculation &c, const QString &humidity)
+std::string QuantityLines(double dry, double wet, double K, double p, const QString &humidity)
 {
-    const Quantities q = ComputeQuantities(dry, wet, c.constant, c.pressure);
+    const Quantities q = ComputeQuantities(dry, wet, K, p);
     std::string figures[std::size(QuantityNames)] = {humidity.toStdString()};
     AppendRoundedText(figures[1], q.vapourPressure);
     if (q.dewPoint)
@@ -67,15 +55,11 @@ int PrintReading(const CalcOptions &options, const CalculationSettings &settings
 {
     const QString dry = Temperature("dry-bulb", options.operands[0]);
     const QString wet = Temperature("wet-bulb", options.operands[1]);
-    const Calculation calculation = CalculationOf(settings);
     try {
-        if (calculation.overflow)
-            throw CalcFault(CalcFault::Kind::Overflow);
+        const double p = NumberFromText(settings.pressure), K = NumberFromText(settings.constant);
         const double d = NumberFromText(dry), w = NumberFromText(wet);
-        const QString humidity =
-            ResultTextOf(RelativeHumidity(d, w, calculation.constant, calculation.pressure));
-        Print(options.all ? QuantityLines(d, w, calculation, humidity)
-                          : humidity.toStdString() + '\n');
+        const QString humidity = ResultTextOf(RelativeHumidity(d, w, K, p));
+        Print(options.all ? QuantityLines(d, w, K, p, humidity) : humidity.toStdString() + '\n');
     } catch (const CalcFault &fault) {
         std::fprintf(stderr, "wetra-calc: cannot compute: %s\n", fault.what());
         return 1;
@@ -112,7 +96,7 @@ int Run(const CalcOptions &options)
     case Mode::Reading:
         return PrintReading(options, ResolveSettings(options));
     case Mode::Convert:
-        return ConvertFiles(options, CalculationOf(ResolveSettings(options)));
+        return ConvertFiles(options, ResolveSettings(options));
     case Mode::Table:
         return PrintTable(options, ResolveSettings(options));
     }

@@ -44,8 +44,8 @@ QString ArgumentText(const std::string &argument)
 CalculationSettings ResolveSettings(const CalcOptions &options)
 {
     // A missing or unreadable wetra.dat means the defaults, as at the window's start-up.
-    const QByteArray path = options.settingsFile ? QByteArray::fromStdString(*options.settingsFile)
-                                                 : SettingsFileName;
+    const QByteArray path =
+        options.settingsFile ? QByteArray::fromStdString(*options.settingsFile) : SettingsFileName;
     const SettingsFileRead loaded = ReadCalculationSettingsFile(path, Links::Any);
     if (options.settingsFile && !loaded.readable)
         throw UsageError("cannot read the settings file " + *options.settingsFile);

@@ -75,7 +75,7 @@ void ConvertInChunksOf(std::string_view input, const CalcOptions &options, int j
         std::abort();
     }
     const auto message = [&](const std::string &text) { messages.push_back(text); };
-    CsvConverter converter(Calculation{1007, 0.000662, false}, options, "fuzz", message);
+    CsvConverter converter(CalculationSettings{}, options, "fuzz", message);
     const ChunkSink sink{[&](ByteBuffer &out) {
                              output += out.view();
                              out.clear();
@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view input(reinterpret_cast<const char *>(data + 2), size - 2);
 
     std::vector<std::string> messages;
-    CsvConverter converter(Calculation{1007, 0.000662, false}, options, "fuzz",
+    CsvConverter converter(CalculationSettings{}, options, "fuzz",
                            [&](const std::string &text) { messages.push_back(text); });
     std::string output;
     for (std::size_t at = 0; at < input.size(); at += piece) {

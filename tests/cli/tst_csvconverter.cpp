@@ -14,7 +14,7 @@ QString Convert(const QByteArray &input, std::size_t piece, QString *messages)
     CalcOptions options;
     options.dryColumn.number = 2;
     options.wetColumn.number = 3;
-    Calculation calculation{1007, 0.000662, false};
+    CalculationSettings calculation;
     QString reported;
     CsvConverter converter(calculation, options, "in.csv", [&](const std::string &m) {
         reported += QString::fromStdString(m) + u'\n';
