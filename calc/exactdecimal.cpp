@@ -1,20 +1,13 @@
 #include "exactdecimal.h"
 
+#include "numberchars.h"
+
 #include <algorithm>
 #include <string>
 
 namespace {
 
 constexpr std::int64_t UnitsBound = 100'000'000'000'000'000; // 10^17
-
-char16_t Narrow(char16_t c)
-{
-    if (c >= u'\uFF01' && c <= u'\uFF5E')
-        return static_cast<char16_t>(c - 0xFEE0);
-    if (c == u'\u2212')
-        return u'-';
-    return c;
-}
 
 bool IsBlank(char16_t c)
 {
@@ -31,12 +24,17 @@ std::optional<ExactDecimal> ExactDecimalFromText(QStringView text)
     while (end > i && IsBlank(text[end - 1].unicode()))
         --end;
     bool negative = false;
-    if (i < end && (Narrow(text[i].unicode()) == u'-' || Narrow(text[i].unicode()) == u'+'))
-        negative = Narrow(text[i++].unicode()) == u'-';
+    if (i < end) {
+        const char16_t sign = NarrowSignChar(text[i].unicode());
+        if (sign == u'-' || sign == u'+') {
+            negative = sign == u'-';
+            ++i;
+        }
+    }
     ExactDecimal value;
     bool point = false, digits = false;
     for (; i < end; ++i) {
-        const char16_t c = Narrow(text[i].unicode());
+        const char16_t c = NarrowNumberChar(text[i].unicode());
         if (c >= u'0' && c <= u'9') {
             digits = true;
             if (point && ++value.decimals > 15)

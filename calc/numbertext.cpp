@@ -1,6 +1,7 @@
 #include "numbertext.h"
 
 #include "calcfault.h"
+#include "numberchars.h"
 
 #include <QVarLengthArray>
 #include <algorithm>
@@ -10,17 +11,6 @@
 #include <string_view>
 
 namespace {
-
-// The half-width form of a character a Japanese input method may type in a number, or the
-// character itself.
-char16_t Narrow(char16_t c)
-{
-    if (c >= u'\uFF01' && c <= u'\uFF5E')
-        return static_cast<char16_t>(c - 0xFEE0);
-    if (c == u'\u2212') // minus sign
-        return u'-';
-    return c;
-}
 
 bool IsDropped(char16_t c)
 {
@@ -143,7 +133,7 @@ double NumberFromText(QStringView text)
         const char16_t c = qc.unicode();
         if (IsDropped(c))
             continue;
-        const char16_t n = Narrow(c);
+        const char16_t n = narrow.empty() ? NarrowSignChar(c) : NarrowNumberChar(c);
         narrow.push_back(n < 0x80 ? static_cast<char>(n) : '\x7f');
     }
 
@@ -261,7 +251,7 @@ bool StartsWithNumber(QStringView text)
         const char16_t c = qc.unicode();
         if (IsDropped(c))
             continue;
-        const char16_t n = Narrow(c);
+        const char16_t n = signSeen || pointSeen ? NarrowNumberChar(c) : NarrowSignChar(c);
         if (n >= u'0' && n <= u'9')
             return true;
         if (n == u'.' && !pointSeen) {
@@ -326,7 +316,8 @@ std::optional<double> WholeNumberFromText(QStringView text, bool commaIsPoint)
         --end;
     QVarLengthArray<char, 64> narrow;
     for (qsizetype i = begin; i < end; ++i) {
-        char16_t n = Narrow(text[i].unicode());
+        char16_t n =
+            i == begin ? NarrowSignChar(text[i].unicode()) : NarrowNumberChar(text[i].unicode());
         if (commaIsPoint && n == u',')
             n = u'.';
         // A character that cannot stand in a number, blanks and line ends inside included.

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 class TestNumberText : public QObject
 {
     Q_OBJECT
@@ -143,6 +145,53 @@ private Q_SLOTS:
         QCOMPARE(read.has_value(), isNumber);
         if (isNumber)
             QCOMPARE_EXACT(*read, value);
+    }
+
+    // What an input method commits where the user meant a minus or a point, through every
+    // reading: the lenient one of the windows, whether it finds a number, and wetra-calc's
+    // whole-field one (NaN where the text is no whole number).
+    void typedMinusAndPoint_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("lenient");
+        QTest::addColumn<double>("whole");
+        const double no = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("long-vowel mark, as Mozc commits -5") << u"ー５"_s << -5.0 << -5.0;
+        QTest::newRow("long-vowel mark before half-width digits") << u"ー25.5"_s << -25.5 << -25.5;
+        QTest::newRow("half-width long-vowel mark U+FF70") << u"\uFF705"_s << -5.0 << -5.0;
+        QTest::newRow("hyphen U+2010") << u"\u20105"_s << -5.0 << -5.0;
+        QTest::newRow("non-breaking hyphen U+2011") << u"\u20115"_s << -5.0 << -5.0;
+        QTest::newRow("figure dash U+2012") << u"\u20125"_s << -5.0 << -5.0;
+        QTest::newRow("en dash U+2013") << u"\u20135"_s << -5.0 << -5.0;
+        QTest::newRow("em dash U+2014") << u"\u20145"_s << -5.0 << -5.0;
+        QTest::newRow("horizontal bar U+2015") << u"\u20155"_s << -5.0 << -5.0;
+        QTest::newRow("small hyphen-minus U+FE63") << u"\uFE635"_s << -5.0 << -5.0;
+        QTest::newRow("blanks before the long-vowel mark") << u"\u3000 ー5 "_s << -5.0 << -5.0;
+        QTest::newRow("ideographic full stop as the point") << u"２５。５"_s << 25.5 << 25.5;
+        QTest::newRow("half-width ideographic full stop U+FF61") << u"25\uFF615"_s << 25.5 << 25.5;
+        QTest::newRow("ideographic full stop first") << u"。５"_s << 0.5 << 0.5;
+        QTest::newRow("minus and point both typed so") << u"ー０。５"_s << -0.5 << -0.5;
+        QTest::newRow("a second point ends the number") << u"1。2.3"_s << 1.2 << no;
+        QTest::newRow("a dash after the digits ends the number") << u"5ー"_s << 5.0 << no;
+        QTest::newRow("a dash as the exponent's sign is a letter") << u"1Eー5"_s << 1.0 << no;
+        QTest::newRow("two long-vowel marks") << u"ーー5"_s << 0.0 << no;
+        QTest::newRow("a minus and a long-vowel mark") << u"-ー5"_s << 0.0 << no;
+        QTest::newRow("a long-vowel mark alone") << u"ー"_s << 0.0 << no;
+        QTest::newRow("a katakana word with a long-vowel mark") << u"メーター5"_s << 0.0 << no;
+        QTest::newRow("the wave dash is no minus") << u"\u301C5"_s << 0.0 << no;
+        QTest::newRow("the ideographic comma is no point") << u"25\u30015"_s << 25.0 << no;
+    }
+    void typedMinusAndPoint()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, lenient);
+        QFETCH(double, whole);
+        QCOMPARE_EXACT(NumberFromText(text), lenient);
+        QCOMPARE(StartsWithNumber(text), lenient != 0.0);
+        const std::optional<double> read = WholeNumberFromText(text);
+        QCOMPARE(read.has_value(), !std::isnan(whole));
+        if (read)
+            QCOMPARE_EXACT(*read, whole);
     }
 
     void numberBeyondTheDoubleRangeFaults_data()
