@@ -1,11 +1,15 @@
 #include "appforms.h"
 #include "frmshitsudo.h"
 #include "platform.h"
+#include "programpath.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // The help file lies beside the program as it was started; an upgrade that replaces the
+    // program's file while it runs must not move it.
+    ExecutablePath();
     if (!PreparePlatform())
         return 1;
     QApplication app(argc, argv);

@@ -17,26 +17,41 @@ const QString ApplicationTitle = QStringLiteral("wetra");
 // image, cannot freeze the window or hold gigabytes while the help window lives.
 constexpr qint64 MaxHelpFileBytes = 10 << 20;
 
-// The help text of the file at path; nothing when it cannot be read. A file over the bound
-// counts as one that cannot be read: it is no help text, and a text cut at an arbitrary byte
-// would be shown as if it were whole. A read that fails part-way keeps what came before.
-std::optional<QString> ReadHelpText(const QByteArray &path)
+// What reading the help file came to: its text, or which message the user gets.
+struct HelpRead
+{
+    std::optional<QString> text;
+    bool overBound = false;
+};
+
+// The help text of the file at path. A file over the bound is not shown: it is no help text,
+// and a text cut at an arbitrary byte would be shown as if it were whole.
+HelpRead ReadHelpText(const QByteArray &path)
 {
     const RegularFileRead read = ReadRegularFile(path, MaxHelpFileBytes);
     if (!read.readable || read.overBound)
-        return std::nullopt;
-    return HelpTextFromFile(read.bytes);
+        return {std::nullopt, read.readable && read.overBound};
+    return {HelpTextFromFile(read.bytes)};
+}
+
+void ShowMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
 }
 
 // Names the program's file as it is on this system ("wetra"; "wetra.exe" only where it is).
 void ReportMissingHelpFile(const QString &helpFileName, const QString &programFileName)
 {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle,
-                    helpFileName + QStringLiteral(" が ") + programFileName +
-                        QStringLiteral(" と同じディレクトリに見つかりません。"),
-                    QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    ShowMessage(helpFileName + QStringLiteral(" が ") + programFileName +
+                QStringLiteral(" と同じディレクトリに見つかりません。"));
+}
+
+// The file is there: "not found" would send the user looking for it.
+void ReportOversizedHelpFile(const QString &helpFileName)
+{
+    ShowMessage(helpFileName + QStringLiteral(" は 10 MiB を超えるため開けません。"));
 }
 
 } // namespace
@@ -52,10 +67,11 @@ std::optional<QString> ReadHelpFile(const QByteArray &executablePath)
     // directory plays no part. Its path stays bytes until it is shown.
     const QByteArray baseName = ExecutableBaseNameOf(executablePath);
     const QByteArray helpFileName = baseName + ".txt";
-    std::optional<QString> helpText =
-        ReadHelpText(DirectoryOf(executablePath) + '/' + helpFileName);
-    if (!helpText)
+    HelpRead read = ReadHelpText(DirectoryOf(executablePath) + '/' + helpFileName);
+    if (read.overBound)
+        ReportOversizedHelpFile(QFile::decodeName(helpFileName));
+    else if (!read.text)
         ReportMissingHelpFile(QFile::decodeName(helpFileName),
                               QFile::decodeName(FileNameOf(executablePath)));
-    return helpText;
+    return std::move(read.text);
 }

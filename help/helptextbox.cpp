@@ -22,15 +22,31 @@ HelpTextBox::HelpTextBox(QWidget *parent) : QPlainTextEdit(parent)
 namespace {
 
 // The box lays out only the paragraphs it shows, but each of them whole, so one line of the help
-// text costs its whole layout at once. Wrapping at word boundaries, or anywhere in a word too
-// long for a line, seeks the end of the word for every line it makes; in a stretch without any
-// place to break, that search runs to the stretch's end on each line, so the stretch costs its
-// length squared over the line's: a line of 1 MB without a blank held the window for about a
-// minute. Wrapped anywhere, such a stretch breaks at the same places in linear time (about a
-// third of a second for 1 MB), so a help text that holds one is wrapped anywhere throughout.
-// Only where lines break on screen changes: positions, the selection and Page Down count the
-// help text's characters and the box's own lines, and stay exact.
+// text costs its whole layout at once: a line of 10 MB took seconds and hundreds of megabytes
+// to show. A line longer than this is therefore cut into paragraphs of the document, after a
+// blank where there is one near the cut, so that the cut looks like any other wrap.
+constexpr qsizetype LongestParagraph = 4096;
+constexpr qsizetype BlankSought = 512;
+
+// Wrapping at word boundaries, or anywhere in a word too long for a line, seeks the end of the
+// word for every line it makes; in a stretch without any place to break, that search runs to
+// the stretch's end on each line, so the stretch costs its length squared over the line's.
+// Wrapped anywhere, such a stretch breaks at the same places in linear time, so a help text
+// that holds one is wrapped anywhere throughout. Only where lines break on screen changes:
+// positions, the selection and Page Down count the help text's characters and the box's own
+// lines, and stay exact.
 constexpr qsizetype LongestWordWrapped = 1000;
+
+// Where a line of text that has run from lineStart to at reaches the longest paragraph is cut:
+// after the last blank before it, or at it, never inside a surrogate pair.
+qsizetype CutBefore(const QString &text, qsizetype lineStart, qsizetype at)
+{
+    for (qsizetype i = at; i > at - BlankSought && i > lineStart + 1; --i) {
+        if (text.at(i - 1) == u' ')
+            return i;
+    }
+    return text.at(at).isLowSurrogate() ? at - 1 : at;
+}
 
 } // namespace
 
@@ -42,13 +58,57 @@ void HelpTextBox::setHelpText(const QString &text)
                         ? QTextOption::WrapAnywhere
                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
     text_ = text;
-    pairs_.clear();
-    for (qsizetype i = text_.indexOf(u'\r'); i >= 0 && i + 1 < text_.size();
-         i = text_.indexOf(u'\r', i + 1)) {
-        if (text_.at(i + 1) == u'\n')
-            pairs_.append(i);
+    findSeparators();
+    fillDocument();
+}
+
+void HelpTextBox::findSeparators()
+{
+    separators_.clear();
+    qsizetype offset = 0, lineStart = 0;
+    const qsizetype size = text_.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text_.at(i);
+        if (c == u'\r' && i + 1 < size && text_.at(i + 1) == u'\n') {
+            separators_.append({i + 1, i + offset, offset - 1, false});
+            --offset;
+            lineStart = ++i + 1;
+        } else if (c == u'\n' || c == QChar::ParagraphSeparator) {
+            lineStart = i + 1;
+        } else if (i - lineStart >= LongestParagraph) {
+            const qsizetype cut = CutBefore(text_, lineStart, i);
+            separators_.append({cut, cut + offset, offset + 1, true});
+            ++offset;
+            lineStart = cut;
+        }
     }
-    setPlainText(text_);
+}
+
+void HelpTextBox::fillDocument()
+{
+    // In pieces, so that the document's own copy is the only other one of the text; a piece
+    // never ends between CR and LF, which would make two separators of one.
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    qsizetype from = 0;
+    const auto insertUpTo = [&](qsizetype to) {
+        while (from < to) {
+            qsizetype end = qMin(to, from + 65536);
+            if (end < to && text_.at(end - 1) == u'\r')
+                ++end;
+            cursor.insertText(text_.sliced(from, end - from));
+            from = end;
+        }
+    };
+    for (const Separator &separator : std::as_const(separators_)) {
+        if (separator.cut) {
+            insertUpTo(separator.textAt);
+            cursor.insertBlock();
+        }
+    }
+    insertUpTo(text_.size());
+    cursor.endEditBlock();
+    setTextCursor(QTextCursor(document()));
 }
 
 void HelpTextBox::select(qsizetype start, qsizetype length)
@@ -127,23 +187,19 @@ int HelpTextBox::fullyVisibleLines() const
 
 int HelpTextBox::toDocument(qsizetype position) const
 {
-    // A CR LF pair before the position is one character shorter in the document; a position
-    // between CR and LF lands at the end of its line.
-    const auto before = std::lower_bound(pairs_.cbegin(), pairs_.cend(), position);
-    return int(position - (before - pairs_.cbegin()));
+    // A position between CR and LF lands at the end of its line; one at a cut, at the start of
+    // the paragraph after it.
+    const auto after = std::upper_bound(
+        separators_.cbegin(), separators_.cend(), position,
+        [](qsizetype p, const Separator &separator) { return p < separator.textAt; });
+    return int(position + (after == separators_.cbegin() ? 0 : (after - 1)->offset));
 }
 
 qsizetype HelpTextBox::fromDocument(int position) const
 {
-    // The pair with index k stands at pairs_[k] - k in the document.
-    qsizetype low = 0;
-    qsizetype high = pairs_.size();
-    while (low < high) {
-        const qsizetype middle = low + (high - low) / 2;
-        if (pairs_.at(middle) - middle < position)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return position + low;
+    // The end of a paragraph, just before its separator, is the end of its line or the cut.
+    const auto after = std::lower_bound(
+        separators_.cbegin(), separators_.cend(), qsizetype(position),
+        [](const Separator &separator, qsizetype p) { return separator.documentAt < p; });
+    return position - (after == separators_.cbegin() ? 0 : (after - 1)->offset);
 }

@@ -60,6 +60,12 @@ private Q_SLOTS:
         QTest::newRow("lone LF stays inside its line")
             << QByteArray("前\n【上\n下】\n") << QStringList{"【上\n下】"} << qsizetype(2)
             << qsizetype(5) << qsizetype(10);
+        QTest::newRow("a lone CR before CR LF is a line of its own")
+            << QByteArray("a\r\r\n【b】") << QStringList{"【b】"} << qsizetype(5) << qsizetype(3)
+            << qsizetype(10);
+        QTest::newRow("a lone CR at the very end")
+            << QByteArray("前【終】\r") << QStringList{"【終】"} << qsizetype(1) << qsizetype(3)
+            << qsizetype(6);
         QTest::newRow("last line without a line end still gets CR LF")
             << QByteArray("前\r\n【終】") << QStringList{"【終】"} << qsizetype(3) << qsizetype(3)
             << qsizetype(8);

@@ -347,6 +347,24 @@ private Q_SLOTS:
             << Lines({"前", unbroken + "【末】"}) << qsizetype(3 + unbroken.size()) << qsizetype(3)
             << "【末】"
             << "【末】";
+        // A line longer than the box's paragraphs is cut into several: after the last blank
+        // near the cut, else at the cut; the help text holds no separator there.
+        const QString words = QStringLiteral("ab ").repeated(2000);
+        QTest::newRow("over the cut of a long line after a blank")
+            << Lines({"前", words + "【末】"}) << qsizetype(3 + 4093) << qsizetype(4)
+            << QStringLiteral("b \u2029ab") << "b ab";
+        QTest::newRow("after the cut of a long line")
+            << Lines({"前", words + "【末】"}) << qsizetype(3 + words.size()) << qsizetype(3)
+            << "【末】"
+            << "【末】";
+        const QString letters = QString(9000, u'x') + QStringLiteral("【末】");
+        QTest::newRow("over the cut of a long line without a blank")
+            << Lines({"前", letters}) << qsizetype(3 + 4094) << qsizetype(4)
+            << QStringLiteral("xx\u2029xx") << "xxxx";
+        QTest::newRow("after two cuts and a line end")
+            << Lines({"前", letters, "【次】"}) << qsizetype(3 + letters.size() + 2) << qsizetype(3)
+            << "【次】"
+            << "【次】";
         QTest::newRow("a length that is not positive leaves the selection empty")
             << Lines({"目次", "【概要】"}) << qsizetype(4) << qsizetype(-2) << ""
             << "";

@@ -73,9 +73,14 @@ private:
     static void verifyMessage(const MessageSeen &message, const QString &name,
                               const QString &programFile = QString())
     {
+        verifyMessageText(message, name + ".txt が " +
+                                       (programFile.isEmpty() ? name : programFile) +
+                                       " と同じディレクトリに見つかりません。");
+    }
+    static void verifyMessageText(const MessageSeen &message, const QString &text)
+    {
         QVERIFY(message.shown);
-        QCOMPARE(message.text, name + ".txt が " + (programFile.isEmpty() ? name : programFile) +
-                                   " と同じディレクトリに見つかりません。");
+        QCOMPARE(message.text, text);
         QCOMPARE(message.title, QStringLiteral("wetra"));
         QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(message.icon, QMessageBox::NoIcon);
@@ -205,8 +210,6 @@ private Q_SLOTS:
         QTest::newRow("a socket") << FileKind::Socket << false << 0LL << true;
         // Read as a file, it would never end and use up the memory.
         QTest::newRow("a link to /dev/zero") << FileKind::Zero << true << 0LL << true;
-        QTest::newRow("one byte over the read bound")
-            << FileKind::Regular << false << (10LL << 20) + 1 << true;
     }
     // The help file cannot be read: the message names both files, and the window is left as the
     // last successful call and the user left it.
@@ -232,6 +235,38 @@ private Q_SLOTS:
         const QString name = Program().completeBaseName();
         verifyMessage(message, name);
         verifyWindowKept(windowOpen);
+    }
+
+    void oversizedHelpFile_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("at the read bound of 10 MiB") << (10LL << 20) << true;
+        QTest::newRow("one byte over the bound") << (10LL << 20) + 1 << false;
+        QTest::newRow("a gigabyte") << (1LL << 30) << false;
+    }
+    // A help file over the bound is there: the message says it is too large, not missing, and
+    // the window keeps what it showed.
+    void oversizedHelpFile()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, opens);
+        HelpFile::Write(WorkedExample);
+        chooseHelp();
+        Find<HelpTextBox>(help(), "txthelp")->select(4, 4);
+        const QByteArray path = QFile::encodeName(HelpFile::Path());
+        QCOMPARE(::truncate(path.constData(), size), 0);
+        if (opens) {
+            chooseHelp();
+            // The text, then the NUL bytes up to the bound as one more line, ended by CR LF.
+            QCOMPARE(Find<HelpTextBox>(help(), "txthelp")->helpText().size(),
+                     QString::fromUtf8(WorkedExample).size() + size - WorkedExample.size() + 2);
+            return;
+        }
+        const MessageSeen message = chooseHelpExpectingMessage();
+        verifyMessageText(message,
+                          Program().completeBaseName() + ".txt は 10 MiB を超えるため開けません。");
+        verifyWindowKept(true);
     }
 
     // Permission bits as an unprivileged user meets them: a help file it may not read.
