@@ -73,6 +73,8 @@ private Q_SLOTS:
     void convertedFiguresAreTheWindows();
     void jobsGiveWhatOneJobGives_data();
     void jobsGiveWhatOneJobGives();
+    void laterRecordsAtAnyJobs_data();
+    void laterRecordsAtAnyJobs();
     void jobsOption_data();
     void jobsOption();
     void help_data();
@@ -370,6 +372,24 @@ void TestWetraCalc::conversions_data()
         << QByteArray("wetra-calc: (standard input): a UTF-16 file (such as Excel's \"Unicode "
                       "text\"); save it as \"CSV UTF-8\" and convert that\n")
         << 1;
+    QTest::newRow("a UTF-16BE tab file is refused whole")
+        << QStringList{"-c"}
+        << QByteArray("\xFE\xFF\x00"
+                      "2\x00"
+                      "5\x00\t\x00"
+                      "2\x00"
+                      "0\x00\r\x00\n",
+                      16)
+        << none << QByteArray()
+        << QByteArray("wetra-calc: (standard input): a UTF-16 file (such as Excel's \"Unicode "
+                      "text\"); save it as \"CSV UTF-8\" and convert that\n")
+        << 1;
+    QTest::newRow("tabs inside quotes do not choose the separator")
+        << QStringList{"-c", "--columns", "2,3"} << QByteArray("\"a\tb\tc\td\",25,20\n") << none
+        << QByteArray("\"a\tb\tc\td\",25,20,63.3\n") << QByteArray() << 0;
+    QTest::newRow("as many commas as semicolons: semicolons")
+        << QStringList{"-c"} << QByteArray("dry;wet,x\n25,5;20,1\n") << none
+        << QByteArray("dry;wet,x;relative_humidity\n25,5;20,1;61,1\n") << QByteArray() << 0;
     QTest::newRow("a name the header lacks")
         << QStringList{"-c", "--columns", "dry,wet"} << QByteArray("t,tw\n25,20\n") << none
         << QByteArray()
@@ -455,6 +475,41 @@ void TestWetraCalc::conversionFaults_data()
                       "\"\\x1b]0;t\\x07\" is not a number\n"
                       "wetra-calc: (standard input):3: the dry-bulb field (column 1) "
                       "\"\\x1b[2J\" is not a number\n")
+        << 1;
+    QTest::newRow("the columns hint names the fields without the byte-order mark")
+        << QStringList{"-c"}
+        << QByteArray("\xEF\xBB\xBF"
+                      "time,dry,wet\r\n08:00,25,20\r\n08:10,25.5,20.1\r\n")
+        << none
+        << QByteArray("\xEF\xBB\xBF"
+                      "time,dry,wet,relative_humidity\r\n08:00,25,20,\r\n08:10,25.5,20.1,\r\n")
+        << QByteArray("wetra-calc: (standard input):2: the dry-bulb field (column 1) \"08:00\" is "
+                      "not a number (--columns picks the dry and wet columns, by number or by the "
+                      "first line's names: time, dry, wet)\n"
+                      "wetra-calc: (standard input):3: the dry-bulb field (column 1) \"08:10\" is "
+                      "not a number\n")
+        << 1;
+    QTest::newRow("no header, no names: no columns hint")
+        << QStringList{"-c"} << QByteArray("\nx,20\ny,20\n") << none
+        << QByteArray(",\nx,20,\ny,20,\n")
+        << QByteArray("wetra-calc: (standard input):2: the dry-bulb field (column 1) \"x\" is not "
+                      "a number\n"
+                      "wetra-calc: (standard input):3: the dry-bulb field (column 1) \"y\" is not "
+                      "a number\n")
+        << 1;
+    QTest::newRow("a good row between two bad ones: no columns hint")
+        << QStringList{"-c"} << QByteArray("dry,wet\nx,20\n25,20\ny,20\n") << none
+        << QByteArray("dry,wet,relative_humidity\nx,20,\n25,20,63.3\ny,20,\n")
+        << QByteArray("wetra-calc: (standard input):2: the dry-bulb field (column 1) \"x\" is not "
+                      "a number\n"
+                      "wetra-calc: (standard input):4: the dry-bulb field (column 1) \"y\" is not "
+                      "a number\n")
+        << 1;
+    QTest::newRow("a pressure beyond the double range faults every row")
+        << QStringList{"-c", "-p", "1e999"} << QByteArray("25,20\n30,25\n") << none
+        << QByteArray("25,20,\n30,25,\n")
+        << QByteArray("wetra-calc: (standard input):1: cannot compute: overflow\n"
+                      "wetra-calc: (standard input):2: cannot compute: overflow\n")
         << 1;
     QTest::newRow("byte-order mark before a header") << QStringList{"-c"}
                                                      << QByteArray("\xEF\xBB\xBF"
@@ -595,14 +650,23 @@ void TestWetraCalc::spreadsheetFiles()
 
 namespace {
 
-// The text of a whole number of tenths, built from its digits: -8 gives "-0.8", 50 gives "5".
+// The text of a whole number of hundredths, built from its digits: -80 gives "-0.8", 2025
+// gives "20.25", 500 gives "5".
+QString Hundredths(int hundredths)
+{
+    const int magnitude = std::abs(hundredths);
+    QString text = QString::number(magnitude / 100);
+    const int fraction = magnitude % 100;
+    if (fraction % 10 != 0)
+        text += '.' + QString::number(fraction).rightJustified(2, '0');
+    else if (fraction != 0)
+        text += '.' + QString::number(fraction / 10);
+    return (hundredths < 0 ? "-" : "") + text;
+}
+
 QString Tenths(int tenths)
 {
-    const int magnitude = std::abs(tenths);
-    QString text = QString::number(magnitude / 10);
-    if (magnitude % 10 != 0)
-        text += '.' + QString::number(magnitude % 10);
-    return (tenths < 0 ? "-" : "") + text;
+    return Hundredths(tenths * 10);
 }
 
 QList<QString> TenthsFromTo(int from, int to)
@@ -615,8 +679,9 @@ QList<QString> TenthsFromTo(int from, int to)
 
 } // namespace
 
-// Labels of tenth steps are the exact decimals, where adding 0.1 over and over in doubles
-// drifts to -0.799999999999999; and every cell is what a reading of the labels' texts gives.
+// Labels of tenth and hundredth steps are the exact decimals, where adding 0.1 over and over in
+// doubles drifts to -0.799999999999999; and every cell is what a reading of the labels' texts
+// gives.
 void TestWetraCalc::tableLabelsAreExactDecimals_data()
 {
     QTest::addColumn<QString>("dry");
@@ -628,6 +693,10 @@ void TestWetraCalc::tableLabelsAreExactDecimals_data()
     QTest::newRow("columns -5:4.9:0.1")
         << "0:0:1"
         << "-5:4.9:0.1" << QList<QString>{"0"} << TenthsFromTo(-50, 49);
+    QTest::newRow("hundredth steps, rows 20:21:0.25 and columns 0:0.1:0.05")
+        << "20:21:0.25"
+        << "0:0.1:0.05" << QList<QString>{"20", "20.25", "20.5", "20.75", "21"}
+        << QList<QString>{"0", "0.05", "0.1"};
 }
 
 void TestWetraCalc::tableLabelsAreExactDecimals()
@@ -649,12 +718,11 @@ void TestWetraCalc::tableLabelsAreExactDecimals()
     for (const QByteArray &line : lines) {
         const QList<QByteArray> cells = line.chopped(1).split(',');
         shownRows.append(QString::fromUtf8(cells[0]));
-        // Every cell of the row, against a reading of dry and dry - difference in tenths.
+        // Every cell of the row, against a reading of dry and dry - difference in hundredths.
         for (qsizetype c = 1; c < cells.size(); ++c) {
-            const int dryTenths = int(std::lround(cells[0].toDouble() * 10));
-            const int differenceTenths = int(std::lround(heading[c].toDouble() * 10));
-            const QByteArray reading =
-                RunCalc({Tenths(dryTenths), Tenths(dryTenths - differenceTenths)}).out;
+            const int dry = int(std::lround(cells[0].toDouble() * 100));
+            const int difference = int(std::lround(heading[c].toDouble() * 100));
+            const QByteArray reading = RunCalc({Hundredths(dry), Hundredths(dry - difference)}).out;
             QCOMPARE(cells[c] + '\n', reading);
         }
     }
@@ -879,6 +947,77 @@ void TestWetraCalc::jobsGiveWhatOneJobGives()
             QVERIFY2(eight.out == one.out, where.constData());
             QVERIFY2(eight.err == one.err, where.constData());
             QVERIFY2(eight.status == one.status, where.constData());
+        }
+    }
+}
+
+// Records after the first, against outputs written by hand: converted whole, in pieces of a
+// few bytes (which the converter scans across reads) and on eight threads in chunks of a few
+// bytes, from a named file and from standard input. Each is what every way gives, so a fault
+// that one job and eight share still fails.
+void TestWetraCalc::laterRecordsAtAnyJobs_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QList<int>>("chunks");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    const QList<int> small{1, 2, 3, 5, 8, 13, 4096};
+    QTest::newRow("a doubled quote right before a quoted line end")
+        << QStringList{}
+        << QByteArray("dry,wet,note\n25,20,\"a \"\"\nb\"\n30,25,\"\"\"\r\n\"\"\"\nx,1\n") << small
+        << QByteArray("dry,wet,note,relative_humidity\n25,20,\"a \"\"\nb\",63.3\n"
+                      "30,25,\"\"\"\r\n\"\"\",66.8\nx,1,\n")
+        << QByteArray(
+               "wetra-calc: in.csv:6: the dry-bulb field (column 1) \"x\" is not a number\n");
+    QTest::newRow("text after a closing quote belongs to the field")
+        << QStringList{} << QByteArray("25,20\n\"3\"0,\"2\"5\n\"1\"0,8\n") << small
+        << QByteArray("25,20,63.3\n\"3\"0,\"2\"5,66.8\n\"1\"0,8,76.5\n") << QByteArray();
+    QTest::newRow("a quoted CR LF is one line")
+        << QStringList{} << QByteArray("25,20\n30,25,\"c\r\nd\"\n10,8,\"e\r\nf\"\nx,1\n") << small
+        << QByteArray("25,20,63.3\n30,25,\"c\r\nd\",66.8\n10,8,\"e\r\nf\",76.5\nx,1,\n")
+        << QByteArray(
+               "wetra-calc: in.csv:6: the dry-bulb field (column 1) \"x\" is not a number\n");
+    const QByteArray plainLong((1 << 20) + 1, 'x');
+    QTest::newRow("the lines after records over 1 MiB")
+        << QStringList{}
+        << "25,20\n\"" + Times("a,b\r\n", 300000) + "x\",1,2\r\n30,25\n" + plainLong + "\r\nq,1\n"
+        << QList<int>{1000, 65536}
+        << "25,20,63.3\n\"" + Times("a,b\r\n", 300000) + "x\",1,2,\r\n30,25,66.8\n" + plainLong +
+               ",\r\nq,1,\n"
+        << QByteArray("wetra-calc: in.csv:2: a line longer than 1 MiB\n"
+                      "wetra-calc: in.csv:300004: a line longer than 1 MiB\n"
+                      "wetra-calc: in.csv:300005: the dry-bulb field (column 1) \"q\" is not a "
+                      "number\n");
+    QTest::newRow("--all: five empty columns on an empty, a bad and a short row")
+        << QStringList{"--all"} << QByteArray("25,20\n\nx,1\n,20\n30\n25,20\n") << small
+        << QByteArray("25,20,63.3,20,17.5,14.6,8.5\n,,,,,\nx,1,,,,,\n,20,,,,,\n30,,,,,\n"
+                      "25,20,63.3,20,17.5,14.6,8.5\n")
+        << QByteArray("wetra-calc: in.csv:3: the dry-bulb field (column 1) \"x\" is not a number\n"
+                      "wetra-calc: in.csv:5: no field 2\n");
+}
+
+void TestWetraCalc::laterRecordsAtAnyJobs()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(QList<int>, chunks);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    for (const bool named : {true, false}) {
+        const QByteArray expectedErr =
+            named ? err
+                  : QByteArray(err).replace("wetra-calc: in.csv:", "wetra-calc: (standard input):");
+        for (const int jobs : {1, 8}) {
+            for (const int chunkBytes : QList<int>{0} + chunks) {
+                const Run run = RunJobs(args, input, named, jobs, chunkBytes);
+                const QByteArray where = (named ? "named file, " : "standard input, ") +
+                                         QByteArray::number(jobs) + " jobs, chunks of " +
+                                         QByteArray::number(chunkBytes);
+                QVERIFY2(run.out == out, where.constData());
+                QVERIFY2(run.err == expectedErr, (where + "\n" + run.err).constData());
+                QVERIFY2(run.status == (err.isEmpty() ? 0 : 1), where.constData());
+            }
         }
     }
 }
