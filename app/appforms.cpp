@@ -151,10 +151,11 @@ void AppForms::startUp()
 
 void AppForms::tick()
 {
-    // The settings come from their one source; the labels only show them.
-    const CalculationSettings &settings = calculationSettings();
-    mainWindow().recalculate(settings.pressure, settings.constant);
-    compactWindow().recalculate(settings.pressure, settings.constant);
+    // The settings come from their one source, read as numbers where they changed; the labels
+    // only show them.
+    const SettingFigures &figures = settings_.figures();
+    mainWindow().recalculate(figures);
+    compactWindow().recalculate(figures);
 }
 
 void AppForms::loadCalculationSettings()

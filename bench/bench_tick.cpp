@@ -76,6 +76,13 @@ public:
 
     frmshitsudo &main() { return main_; }
     PaintCounter &counter() { return counter_; }
+    // As the constants dialog's OK does it.
+    void confirmConstants(const QString &pressure, const QString &constant)
+    {
+        forms_.confirmConstants(pressure, constant);
+        main_.Timer1_Timer();
+        Settle();
+    }
 
     static void Settle()
     {
@@ -124,6 +131,21 @@ void BM_TickUnchangedWithEventLoop(benchmark::State &state)
     windows.report(state);
 }
 BENCHMARK(BM_TickUnchangedWithEventLoop);
+
+// The handler alone with a confirmed pressure of the given length ("1007" and blanks), the
+// longest the constants dialog takes among them: a long text should cost a tick no more than a
+// short one.
+void BM_TickUnchangedPressureOfLength(benchmark::State &state)
+{
+    FilledWindows windows;
+    const auto length = static_cast<qsizetype>(state.range(0));
+    windows.confirmConstants(QStringLiteral("1007").leftJustified(length, u' '),
+                             QStringLiteral("0.000662"));
+    for (auto _ : state)
+        windows.main().Timer1_Timer();
+    FilledWindows::Settle();
+}
+BENCHMARK(BM_TickUnchangedPressureOfLength)->Arg(4)->Arg(50000);
 
 // The dry bulb changes between ticks, as when the user types: the main result changes on every
 // tick and is repainted once. The time is the handler's and that of the events it posted, the

@@ -9,9 +9,24 @@ QString ResultText(const QString &dry, const QString &wet, const QString &pressu
 {
     if (dry.isEmpty() || wet.isEmpty())
         return QString();
+    return ResultText(dry, wet, SettingFiguresOf(pressure, constant));
+}
+
+SettingFigures SettingFiguresOf(const QString &pressure, const QString &constant)
+{
+    return {Computing([&] { return NumberFromText(pressure); }),
+            Computing([&] { return NumberFromText(constant); })};
+}
+
+QString ResultText(const QString &dry, const QString &wet, const SettingFigures &settings)
+{
+    if (dry.isEmpty() || wet.isEmpty())
+        return QString();
+    if (!settings.pressure.ok() || !settings.constant.ok())
+        return FaultNotice();
     return ResultTextOf(Computing([&] {
-        return RelativeHumidity(NumberFromText(dry), NumberFromText(wet), NumberFromText(constant),
-                                NumberFromText(pressure));
+        return RelativeHumidity(NumberFromText(dry), NumberFromText(wet), settings.constant.value(),
+                                settings.pressure.value());
     }));
 }
 

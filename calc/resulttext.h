@@ -12,6 +12,19 @@
 QString ResultText(const QString &dry, const QString &wet, const QString &pressure,
                    const QString &constant);
 
+// The pressure and the constant read as numbers once, where their texts change, rather than at
+// every tick: a long text then costs a tick no more than a short one. Each is the number
+// NumberFromText gives, or the fault reading it raised.
+struct SettingFigures
+{
+    Computed<double> pressure = 0.0;
+    Computed<double> constant = 0.0;
+};
+SettingFigures SettingFiguresOf(const QString &pressure, const QString &constant);
+
+// ResultText with the pressure and the constant read already.
+QString ResultText(const QString &dry, const QString &wet, const SettingFigures &settings);
+
 // What a result label shows for a humidity already computed: HumidityText of its figure, or
 // FaultNotice() when the formulas or the rounding fault.
 QString ResultTextOf(const Computed<double> &h);

@@ -33,6 +33,22 @@ bool ReadUpTo(int fd, qint64 bound, qint64 sizeHint, QByteArray &bytes)
     return true;
 }
 
+// Opens path for reading when it is a regular file that links allows; -1 otherwise.
+int OpenRegularFile(const QByteArray &path, Links links, struct stat &status)
+{
+    if (links == Links::OwnOnly && !LinkIsOwn(path))
+        return -1;
+    // O_NONBLOCK: opening a FIFO without a writer would otherwise wait for one; O_NOCTTY: a
+    // terminal in the file's place must not become the controlling terminal.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+        return fd;
+    ::close(fd);
+    return -1;
+}
+
 } // namespace
 
 bool LinkIsOwn(const QByteArray &path)
@@ -48,23 +64,47 @@ bool LinkIsOwn(const QByteArray &path)
 RegularFileRead ReadRegularFile(const QByteArray &path, qint64 bound, Links links)
 {
     RegularFileRead result;
-    if (links == Links::OwnOnly && !LinkIsOwn(path))
-        return result;
-    // O_NONBLOCK: opening a FIFO without a writer would otherwise wait for one; O_NOCTTY: a
-    // terminal in the file's place must not become the controlling terminal.
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return result;
     struct stat status
     {
     };
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        // A file whose read fails part-way counts as one that cannot be read: what was read
-        // of it is not the file, and a save must not replace the file with that part.
-        result.readable = ReadUpTo(fd, std::max<qint64>(bound, 0), status.st_size, result.bytes);
-        if (result.bytes.size() > bound) {
-            result.overBound = true;
-            result.bytes.truncate(qsizetype(std::max<qint64>(bound, 0)));
+    const int fd = OpenRegularFile(path, links, status);
+    if (fd < 0)
+        return result;
+    // A file whose read fails part-way counts as one that cannot be read: what was read of it
+    // is not the file, and a save must not replace the file with that part.
+    result.readable = ReadUpTo(fd, std::max<qint64>(bound, 0), status.st_size, result.bytes);
+    if (result.bytes.size() > bound) {
+        result.overBound = true;
+        result.bytes.truncate(qsizetype(std::max<qint64>(bound, 0)));
+    }
+    ::close(fd);
+    return result;
+}
+
+RegularFileRead ReadRegularFileInPieces(const QByteArray &path,
+                                        const std::function<bool(QByteArrayView)> &take,
+                                        Links links)
+{
+    RegularFileRead result;
+    struct stat status
+    {
+    };
+    const int fd = OpenRegularFile(path, links, status);
+    if (fd < 0)
+        return result;
+    char piece[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, piece, sizeof piece);
+        if (got < 0 && errno == EINTR)
+            continue;
+        // As in ReadRegularFile, a read that fails part-way makes the file unreadable.
+        if (got <= 0) {
+            result.readable = got == 0;
+            break;
+        }
+        if (!take(QByteArrayView(piece, got))) {
+            result.readable = true;
+            break;
         }
     }
     ::close(fd);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <functional>
 
 // What reading one file gave.
 struct RegularFileRead
@@ -27,6 +29,14 @@ enum class Links
 // directory unless absolute) up to bound bytes. Never blocks: something other than a regular
 // file in the path's place is not read at all, nor is a file behind a link that links refuses.
 RegularFileRead ReadRegularFile(const QByteArray &path, qint64 bound, Links links = Links::Any);
+
+// Reads the regular file at path as ReadRegularFile does, but hands its bytes to take piece by
+// piece as they are read, until the end of the file or until take returns false; the result's
+// bytes stay empty. What a reader keeps of a file is then the reader's own bound, not the file's
+// size.
+RegularFileRead ReadRegularFileInPieces(const QByteArray &path,
+                                        const std::function<bool(QByteArrayView)> &take,
+                                        Links links = Links::Any);
 
 // False when path itself is a symbolic link that belongs neither to the effective user nor to
 // root; true for anything else, also when nothing is there.

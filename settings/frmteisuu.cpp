@@ -2,6 +2,8 @@
 
 #include "formbuilder.h"
 #include "forms.h"
+#include "readingrows.h"
+#include "settingsfile.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,11 @@
 namespace {
 
 const TableFont BoldSystem{u"System", 13.5, true};
+
+// The boxes take as much as a temperature input, for the same reason (a long paste holds a core
+// while it is on screen), and the settings file keeps that much of a line: what OK confirms
+// reads back whole at the next start.
+static_assert(MaxReadingCharacters <= MaxSettingsLineCharacters);
 constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignTop;
 
 const ControlRow Controls[] = {
@@ -29,6 +36,7 @@ const ControlRow Controls[] = {
      .box = {1680, 360, 855, 405},
      .font = BoldSystem,
      .tooltip = u"補正気圧（通常は、1007mb）",
+     .maxLength = MaxReadingCharacters,
      .accessibleName = u"補正気圧"},
     {.name = "txtkanshitsuteisuu",
      .kind = ControlKind::TextBox,
@@ -37,6 +45,7 @@ const ControlRow Controls[] = {
      .font = BoldSystem,
      .tooltip =
          u"乾湿定数（風速などで変わる\u3000通常ｱｽﾏﾝは、0.000662、家庭用は、0.0008くらい\u3000）",
+     .maxLength = MaxReadingCharacters,
      .accessibleName = u"乾湿定数"},
     {.name = "Label3",
      .text = u"ｍｂ",

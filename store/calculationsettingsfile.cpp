@@ -16,24 +16,32 @@ QString TypeConstant(bool aspirated)
     return aspirated ? QStringLiteral("0.000662") : QStringLiteral("0.0008");
 }
 
-SettingsFileRead SettingsFromFileBytes(QByteArrayView bytes)
+SettingsFileRead SettingsFromFileLines(const SettingsFileLines &read)
 {
-    const SettingsFileLines read = ReadSettingsFile(bytes);
     SettingsFileRead file;
-    if (read.first == QLatin1String("9999")) {
+    if (!read.cut[0] && read.first == QLatin1String("9999")) {
         file.defaults = true;
         return file;
     }
-    file.settings.pressure = read.first;
-    file.settings.constant = read.second;
-    file.settings.aspirated = ReadsAsTrue(read.third);
+    const CalculationSettings defaults;
+    file.settings.pressure = read.cut[0] ? defaults.pressure : read.first;
+    file.settings.constant = read.cut[1] ? defaults.constant : read.second;
+    file.settings.aspirated = read.cut[2] ? defaults.aspirated : ReadsAsTrue(read.third);
     return file;
+}
+
+SettingsFileRead SettingsFromFileBytes(QByteArrayView bytes)
+{
+    return SettingsFromFileLines(ReadSettingsFile(bytes));
 }
 
 SettingsFileRead ReadCalculationSettingsFile(const QByteArray &path, Links links)
 {
-    const RegularFileRead read = ReadRegularFile(path, MaxSettingsFileBytes, links);
-    SettingsFileRead file = SettingsFromFileBytes(read.readable ? read.bytes : QByteArray());
+    SettingsFileReader reader;
+    const RegularFileRead read = ReadRegularFileInPieces(
+        path, [&reader](QByteArrayView piece) { return reader.take(piece); }, links);
+    SettingsFileRead file =
+        SettingsFromFileLines(read.readable ? reader.lines() : SettingsFileLines());
     file.readable = read.readable;
     struct stat status
     {

@@ -3,6 +3,7 @@
 #include "calculationsettings.h"
 #include "filesave.h"
 #include "regularfile.h"
+#include "settingsfile.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -14,10 +15,6 @@
 // directory's name holds.
 inline const QByteArray SettingsFileName = QByteArrayLiteral("wetra.dat");
 
-// How much of a settings file is read: enough for three lines of the longest length kept, and
-// a bound on what a damaged or foreign file in its place makes a program read.
-constexpr qint64 MaxSettingsFileBytes = 1 << 20;
-
 // What reading a settings file gave.
 struct SettingsFileRead
 {
@@ -28,15 +25,19 @@ struct SettingsFileRead
     bool missing = false;
     // The defaults were taken: the file is missing, cannot be read, is empty or its first line
     // is "9999". Any other file gives its first two lines as they stand and the truth value of
-    // its third.
+    // its third; a line too long to keep whole gives the default of its value instead, never a
+    // cut text, which may read as another number or as 0.
     bool defaults = false;
 };
 
-// The settings that a file's bytes stand for; pass empty bytes for a file that is missing or
-// cannot be read.
+// The settings that a file's lines stand for; pass the starting lines for a file that is
+// missing or cannot be read.
+SettingsFileRead SettingsFromFileLines(const SettingsFileLines &lines);
+// The same from a file's bytes.
 SettingsFileRead SettingsFromFileBytes(QByteArrayView bytes);
 
-// Reads the settings file at path, following only the links that links allows.
+// Reads the settings file at path line by line, whatever a line's length, following only the
+// links that links allows.
 SettingsFileRead ReadCalculationSettingsFile(const QByteArray &path, Links links);
 
 // Writes the settings as the three lines of the file at path. The file on disk is always a

@@ -2,6 +2,7 @@
 
 #include "calculationsettings.h"
 #include "filesave.h"
+#include "resulttext.h"
 
 // The one source of the calculation settings while the program runs: what start-up loaded from
 // "wetra.dat" and each confirmed dialog changed since. The windows show what it holds and every
@@ -10,6 +11,8 @@ class SettingsKeeper
 {
 public:
     const CalculationSettings &settings() const { return settings_; }
+    // The pressure and the constant as the tick computes with them, read once at each change.
+    const SettingFigures &figures() const { return figures_; }
 
     // Start-up: reads "wetra.dat" from the current directory, and writes the defaults when the
     // file is missing or says so. A file that is there but cannot be read (no read permission,
@@ -26,5 +29,8 @@ public:
     FileSaveResult save() const;
 
 private:
+    void settingsChanged();
+
     CalculationSettings settings_;
+    SettingFigures figures_ = SettingFiguresOf(settings_.pressure, settings_.constant);
 };

@@ -304,10 +304,9 @@ void frmshitsudo::Timer1_Timer()
     forms_.tick();
 }
 
-void frmshitsudo::recalculate(const QString &pressure, const QString &constant)
+void frmshitsudo::recalculate(const SettingFigures &settings)
 {
-    ShowResult(*lblshitsudo,
-               ResultText(txtkankyu->text(), txtshittukyu->text(), pressure, constant));
+    ShowResult(*lblshitsudo, ResultText(txtkankyu->text(), txtshittukyu->text(), settings));
     announcer_->resultShown(lblshitsudo->text());
 }
 

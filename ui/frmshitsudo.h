@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formtable.h"
+#include "resulttext.h"
 
 #include <QMainWindow>
 #include <span>
@@ -28,8 +29,8 @@ public:
     void Form_Load();
 
     // The main window's half of a tick: its result from its own inputs and the kept pressure
-    // and constant.
-    void recalculate(const QString &pressure, const QString &constant);
+    // and constant, read as numbers.
+    void recalculate(const SettingFigures &settings);
 
     // Empties the two inputs, as at start-up.
     void emptyInputs();

@@ -98,10 +98,9 @@ frmshitsudo2::frmshitsudo2(Forms &forms) : QWidget(nullptr), forms_(forms)
     connect(chkzenmen, &QCheckBox::toggled, this, &frmshitsudo2::chkzenmen_Click);
 }
 
-void frmshitsudo2::recalculate(const QString &pressure, const QString &constant)
+void frmshitsudo2::recalculate(const SettingFigures &settings)
 {
-    ShowResult(*lblshitsudo,
-               ResultText(txtkankyu->text(), txtshittukyu->text(), pressure, constant));
+    ShowResult(*lblshitsudo, ResultText(txtkankyu->text(), txtshittukyu->text(), settings));
     announcer_->resultShown(lblshitsudo->text());
 }
 

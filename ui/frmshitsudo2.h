@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formtable.h"
+#include "resulttext.h"
 
 #include <QWidget>
 #include <span>
@@ -24,9 +25,9 @@ public:
     // The window's controls as they are made.
     static std::span<const ControlRow> controlTable();
 
-    // The compact window's half of a tick: its result from its own inputs and the main
-    // window's pressure and constant.
-    void recalculate(const QString &pressure, const QString &constant);
+    // The compact window's half of a tick: its result from its own inputs and the kept pressure
+    // and constant, read as numbers.
+    void recalculate(const SettingFigures &settings);
 
     // Puts the check box and the window's stacking in line with the mode, and shows the window.
     void setAlwaysOnTop(bool on);

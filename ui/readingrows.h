@@ -16,8 +16,8 @@ enum class Bulb
 // an input's whole text at every repaint (each blink of the caret), so 10 MB held a core at 100 %
 // and kept menus from opening for seconds; at this length the program at rest takes about 2 % of
 // a core. A reading needs only its first characters; this is above the toolkit's own default
-// (a reading after 40,000 blanks still counts) and far above the longest line a settings file
-// keeps (MaxSettingsLineCharacters), so any value of the constants dialog fits.
+// (a reading after 40,000 blanks still counts). The constants dialog's boxes take as much, and a
+// settings file keeps lines of that length whole (MaxSettingsLineCharacters).
 constexpr int MaxReadingCharacters = 50000;
 
 // A temperature input of a window, "txtkankyu" (dry bulb) or "txtshittukyu" (wet bulb), with

@@ -7,6 +7,7 @@
 #include "fulldevice.h"
 #include "guitest.h"
 #include "missingfacility.h"
+#include "readingrows.h"
 #include "settingsfile.h"
 #include "settingsfixture.h"
 #include "testbytes.h"
@@ -299,18 +300,65 @@ private Q_SLOTS:
         verifyRunning();
     }
 
-    // A first line of megabytes is cut to a length a label can show; the file stays as it is.
-    void hugeFirstLine()
+    void longLines_data()
     {
-        const QByteArray bytes = QByteArray(8 << 20, '7') + "\r\n0.0008\r\nTrue\r\n";
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("pressure");
+        QTest::addColumn<QString>("constant");
+        QTest::addColumn<bool>("aspirated");
+        QTest::addColumn<QString>("humidity"); // of 25 and 20
+        const QByteArray megabytes(8 << 20, ' ');
+        QTest::newRow("a first line of 8 MiB: a new file's pressure, lines 2 and 3 still read")
+            << QByteArray(8 << 20, '7') + "\r\n0.0008\r\nFalse\r\n"
+            << "1007"
+            << "0.0008" << false << "61.1";
+        // Cut, the constant would read as 0 and 25 and 20 show 73.8.
+        QTest::newRow("a second line of 8 MiB: a new file's constant, never 0")
+            << "1007\r\n0." + QByteArray(8 << 20, '0') + "8\r\nFalse\r\n"
+            << "1007"
+            << "0.000662" << false << "63.3";
+        QTest::newRow("a third line of 8 MiB: a new file's type")
+            << "1007\r\n0.0008\r\nFalse" + megabytes + "\r\n"
+            << "1007"
+            << "0.0008" << true << "61.1";
+        QTest::newRow("a line as long as an input takes is whole")
+            << "1007\r\n" + megabytes.first(MaxReadingCharacters - 6) + "0.0008\r\nFalse\r\n"
+            << "1007" << QString(MaxReadingCharacters - 6, u' ') + "0.0008" << false << "61.1";
+    }
+    // A line longer than any value is kept: the lines after it are read all the same, the cut
+    // value gives way to the one a new file holds rather than to what its cut text reads as, and
+    // the file stays as it is.
+    void longLines()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, pressure);
+        QFETCH(QString, constant);
+        QFETCH(bool, aspirated);
         SettingsFixture::WriteFile(bytes);
         run_.start();
-        const QString pressure = Find<QLabel>(main(), "lblhoseikiatsu")->text();
-        QVERIFY(!pressure.isEmpty());
-        QVERIFY(pressure.size() <= MaxSettingsLineCharacters);
-        QCOMPARE(pressure, QString(pressure.size(), u'7'));
-        QCOMPARE(SettingsFixture::FileBytes().size(), bytes.size());
-        verifyRunning();
+        verifyLabels(pressure, constant, aspirated ? Aspirated : Household);
+        Find<QLineEdit>(main(), "txtkankyu")->setText(QStringLiteral("25"));
+        Find<QLineEdit>(main(), "txtshittukyu")->setText(QStringLiteral("20"));
+        QVERIFY(run_.nextTick());
+        QTEST(Find<QLabel>(main(), "lblshitsudo")->text(), "humidity");
+        QCOMPARE(SettingsFixture::FileBytes(), bytes);
+    }
+
+    // A paste longer than the constants dialog's box is cut there; what OK confirms then reads
+    // back whole at the next start.
+    void longestConfirmedValueReadsBack()
+    {
+        run_.start();
+        const QString pasted = QStringLiteral("1013") + QString(2 * MaxReadingCharacters, u' ');
+        frmteisuu &dialog = run_.forms().constantsDialog();
+        Find<QLineEdit>(dialog, "txthoseikiatsu")->setText(pasted);
+        const QString kept = Find<QLineEdit>(dialog, "txthoseikiatsu")->text();
+        QCOMPARE(kept, pasted.first(MaxReadingCharacters));
+        VerifyTold(confirmConstants(kept, QStringLiteral("0.0008")), true);
+        run_.stop();
+        run_.start();
+        verifyLabels(kept, "0.0008", Aspirated);
+        QCOMPARE(run_.forms().calculationSettings().pressure, kept);
     }
 
     // Something in the file's place that is no file, or no file this user may read or the

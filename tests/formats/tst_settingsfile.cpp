@@ -2,6 +2,7 @@
 #include "testbytes.h"
 
 #include <QTest>
+#include <algorithm>
 
 // The byte-level reading of the settings file, the bytes a save writes and the truth rule of the
 // type line. What a whole start-up makes of a file is in tst_calculationsettings.
@@ -76,6 +77,8 @@ private Q_SLOTS:
                                                               << "\n"
                                                               << "";
     }
+    // Whole, and as a file is read: in pieces that may end between a CR and its LF, or inside
+    // a character.
     void lines()
     {
         QFETCH(QByteArray, bytes);
@@ -83,6 +86,45 @@ private Q_SLOTS:
         QTEST(read.first, "first");
         QTEST(read.second, "second");
         QTEST(read.third, "third");
+        for (const qsizetype size : {1, 2, 3, 5, 65536}) {
+            SettingsFileReader reader;
+            for (qsizetype at = 0;
+                 at < bytes.size() &&
+                 reader.take(QByteArrayView(bytes).sliced(at, std::min(size, bytes.size() - at)));
+                 at += size) {
+            }
+            const SettingsFileLines pieces = reader.lines();
+            QCOMPARE(pieces.first, read.first);
+            QCOMPARE(pieces.second, read.second);
+            QCOMPARE(pieces.third, read.third);
+            QCOMPARE(pieces.cut, read.cut);
+        }
+    }
+
+    void cutLines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<bool>>("cut");
+        const QByteArray longest(MaxSettingsLineCharacters, '1');
+        QTest::newRow("lines of the longest length are whole")
+            << longest + "\r\n" + longest + "\r\n" + longest << QList<bool>{false, false, false};
+        QTest::newRow("one character more is cut")
+            << "1\r\n" + longest + "2\r\n3" << QList<bool>{false, true, false};
+        QTest::newRow("a cut in bytes, long before the line's end")
+            << "1\r\n2\r\n" + QByteArray(1 << 20, '3') << QList<bool>{false, false, true};
+        QTest::newRow("NUL bytes do not count, as they are dropped")
+            << QByteArray(1 << 20, '\0') + "1\r\n2" << QList<bool>{false, false, false};
+        QTest::newRow("characters, not bytes, count")
+            << QByteArray("気").repeated(MaxSettingsLineCharacters) + "\r\n\r\n"
+            << QList<bool>{false, false, false};
+    }
+    // Which lines are longer than is kept, so that their cut text is never taken for the value.
+    void cutLines()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<bool>, cut);
+        const SettingsFileLines read = ReadSettingsFile(bytes);
+        QCOMPARE(QList<bool>(read.cut.begin(), read.cut.end()), cut);
     }
 
     void bytesOfASave_data()

@@ -139,8 +139,8 @@ private Q_SLOTS:
              "0.0008\r\nTrue\r\n",
              QStringLiteral("1013\uFFFD"), QStringLiteral("\uFFFD0.0008"), true);
         const QByteArray longLine = QByteArray(200000, '1') + "\r\n0.0008\r\nFalse\r\n";
-        kept("very long first line", longLine, QString(MaxSettingsLineCharacters, u'1'), "0.0008",
-             false);
+        // Cut, it would be another number; the pressure of a new file stands in for it.
+        kept("very long first line", longLine, "1007", "0.0008", false);
         QTest::newRow("wetra.dat is a directory")
             << Fixture::Directory << QByteArray() << "1007"
             << "0.000662" << true << QByteArray(); // stays a directory

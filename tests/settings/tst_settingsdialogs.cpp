@@ -171,8 +171,12 @@ private Q_SLOTS:
             QCOMPARE(label->focusPolicy(), Qt::NoFocus);
             QVERIFY(label->alignment() & Qt::AlignLeft);
         }
-        QCOMPARE(Find<QLineEdit>(constants(), "txthoseikiatsu")->maxLength(),
-                 std::numeric_limits<int>::max());
+        // As much as a temperature input takes, no more: a long paste holds a core while it is
+        // on screen.
+        const int reading = Find<QLineEdit>(main(), "txtkankyu")->maxLength();
+        QVERIFY(reading < 100000);
+        QCOMPARE(Find<QLineEdit>(constants(), "txthoseikiatsu")->maxLength(), reading);
+        QCOMPARE(Find<QLineEdit>(constants(), "txtkanshitsuteisuu")->maxLength(), reading);
     }
 
     void tabOrder_data() { eachDialog(); }
