@@ -1,10 +1,14 @@
 #include "resulttext.h"
 
+#include <QElapsedTimer>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The built wetra-calc run as a user runs it, in a directory of its own: each case gives the
 // arguments, standard input and files, and checks standard output, standard error and status.
@@ -1186,8 +1190,11 @@ void TestWetraCalc::surroundings()
     QTEST(process.exitCode(), "status");
 }
 
-// A conversion of some seconds, its standard error on a terminal (script(1) gives it one):
-// progress after the first second unless --quiet; never when standard error is a pipe.
+// A conversion that lasts past its first second, its standard error on a terminal (script(1)
+// gives it one): progress then, unless --quiet; never when standard error is a pipe. The test
+// feeds the input through a FIFO itself, so the conversion lasts as long as the test says on
+// its own clock, however fast the machine converts: it writes until the progress line shows,
+// or, where none may show, for two seconds.
 void TestWetraCalc::progressOnATerminalOnly_data()
 {
     QTest::addColumn<bool>("terminal");
@@ -1202,18 +1209,38 @@ void TestWetraCalc::progressOnATerminalOnly()
 {
     QFETCH(bool, terminal);
     QFETCH(QString, options);
-    const QString command =
-        QStringLiteral("yes 25,20 | head -n 12000000 | '%1' --convert --jobs 1 %2 >/dev/null")
-            .arg(QStringLiteral(WETRA_CALC), options);
+    QFETCH(bool, progress);
+    QTemporaryDir dir;
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("input")));
+    QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
+    const QString command = QStringLiteral("'%1' --convert --jobs 1 %2 <'%3' >/dev/null")
+                                .arg(QStringLiteral(WETRA_CALC), options, QFile::decodeName(fifo));
     QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
     if (terminal)
         process.start(QStringLiteral("script"), {"-qec", command, "/dev/null"});
     else
         process.start(QStringLiteral("sh"), {"-c", command});
-    QVERIFY(process.waitForFinished(120000));
+    QVERIFY(process.waitForStarted());
+    // Read and write at once: opening a FIFO so never waits for the reader.
+    const int input = ::open(fifo.constData(), O_RDWR);
+    QVERIFY(input >= 0);
+    const QByteArray lines = QByteArray("25,20\n").repeated(1000);
+    QByteArray shown;
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 enough = progress ? 60000 : 2000;
+    while (clock.elapsed() < enough && !shown.contains("wetra-calc: (standard input): ")) {
+        QCOMPARE(::write(input, lines.constData(), std::size_t(lines.size())),
+                 ssize_t(lines.size()));
+        process.waitForReadyRead(50);
+        shown += process.readAll();
+    }
+    ::close(input);
+    QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 0);
-    const QByteArray shown = process.readAllStandardOutput() + process.readAllStandardError();
-    QTEST(shown.contains("wetra-calc: (standard input): "), "progress");
+    shown += process.readAll();
+    QCOMPARE(shown.contains("wetra-calc: (standard input): "), progress);
 }
 
 // No widgets and no display: of Qt the program needs Core alone.
