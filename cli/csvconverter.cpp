@@ -22,34 +22,14 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-// A field as a message shows it: short, on one line, control bytes escaped.
-std::string Shown(std::string_view field)
+// The names of the first line in the file's character set, its byte-order mark taken off.
+std::vector<QString> DecodedNames(std::string_view record, char delimiter, Charset charset)
 {
-    const std::string_view kept = field.substr(0, 40);
-    return '"' + EscapedBytes(kept) + (field.size() > kept.size() ? "...\"" : "\"");
-}
-
-// UTF-8 as it stands: a byte-order mark is a character here, so that the line's own mark is
-// taken off in one place, before the names are split.
-QString DecodeKept(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return utf8(bytes);
-}
-
-// The names of the first line, decoded as a whole by the rule of the program's text files: a
-// byte-order mark or valid UTF-8 reads as UTF-8, anything else as CP932.
-std::vector<QString> DecodedNames(std::string_view record, char delimiter)
-{
-    const bool utf8 = record.starts_with(ByteOrderMark) ||
-                      QByteArrayView(record.data(), qsizetype(record.size())).isValidUtf8();
     if (record.starts_with(ByteOrderMark))
         record.remove_prefix(ByteOrderMark.size());
     std::vector<QString> names;
-    for (const std::string &field : SplitFields(record, delimiter)) {
-        const QByteArray bytes = QByteArray::fromStdString(field);
-        names.push_back(utf8 ? DecodeKept(bytes) : DecodeAnsi(bytes));
-    }
+    for (const std::string &field : SplitFields(record, delimiter))
+        names.push_back(DecodeField(field, charset));
     return names;
 }
 
@@ -70,7 +50,8 @@ CsvConverter::CsvConverter(const CalculationSettings &settings, const CalcOption
                            std::string name, Report report)
     : settings_(settings), all_(options.all), dryChoice_(options.dryColumn),
       wetChoice_(options.wetColumn), name_(std::move(name)), messages_(name_, std::move(report)),
-      forcedDelimiter_(options.separator), decimalComma_(options.decimalComma),
+      forcedDelimiter_(options.separator), forcedMark_(options.decimalMark),
+      charset_(options.encoding), forcedCharset_(options.encoding != Charset::Unknown),
       dryIndex_(options.dryColumn.number - 1), wetIndex_(options.wetColumn.number - 1)
 {
     try {
@@ -128,11 +109,13 @@ std::unique_ptr<CsvConverter> CsvConverter::chunkConverter() const
     CalcOptions options;
     options.all = all_;
     options.separator = delimiter_;
-    options.decimalComma = decimalComma_;
+    options.decimalMark = commaIsPoint_ ? ',' : '.';
+    options.encoding = charset_;
     auto chunks = std::make_unique<CsvConverter>(settings_, options, name_, Report());
     chunks->started_ = chunks->firstDone_ = true;
     chunks->delimiter_ = delimiter_;
     chunks->commaIsPoint_ = commaIsPoint_;
+    chunks->quoteFigures_ = quoteFigures_;
     chunks->dryIndex_ = dryIndex_;
     chunks->wetIndex_ = wetIndex_;
     chunks->scan_ = RecordScan(delimiter_);
@@ -162,29 +145,140 @@ void CsvConverter::convertChunk(const char *data, std::size_t size, bool atEnd, 
         line_ += scan_.lines();
 }
 
+// Before the first line goes out, the input is looked at as a whole: the kinds of file that
+// are no text are refused, and the separator, the character set, the columns and the decimal
+// mark are decided from its first records, once for every chunk after them.
 bool CsvConverter::startInput(bool atEnd)
 {
     const std::string_view rest = unconverted();
-    if (rest.size() < 2 && !atEnd)
+    if (rest.size() < 8 && !atEnd)
         return false;
     if (IsUtf16(rest)) {
-        refused_ = bad_ = true;
-        events_.push_back({ConvertEvent::Kind::Input, 0, 0,
-                           "a UTF-16 file (such as Excel's \"Unicode text\"); save it as \"CSV "
-                           "UTF-8\" and convert that"});
+        refuse("a UTF-16 file (such as Excel's \"Unicode text\"); save it as \"CSV UTF-8\" in "
+               "Excel, as \"Text CSV\" with the character set \"Unicode (UTF-8)\" in LibreOffice, "
+               "or as \"Text (configurable)\" with the encoding UTF-8 in Gnumeric, and convert "
+               "that");
+        return false;
+    }
+    if (const std::optional<std::string> binary = BinaryInput(rest.substr(0, 8))) {
+        refuse(*binary);
         return false;
     }
     bool complete = false;
-    const char detected = DetectDelimiter(rest.substr(0, MaxRecordBytes), decimalComma_, complete);
+    const char detected =
+        DetectDelimiter(rest.substr(0, MaxRecordBytes), forcedMark_ == ',', complete);
     if (!complete && !atEnd && rest.size() <= MaxRecordBytes)
         return false;
     delimiter_ = forcedDelimiter_ ? forcedDelimiter_ : detected;
-    commaIsPoint_ = decimalComma_ || delimiter_ == ';';
-    scan_ = RecordScan(delimiter_);
+    std::size_t window = 0;
+    int records = 0;
+    if (!lookAhead(atEnd, window, records))
+        return false;
+    if (const std::optional<std::string> binary = BinaryInput(rest.substr(0, window))) {
+        refuse(*binary);
+        return false;
+    }
+    if (charset_ == Charset::Unknown)
+        charset_ = DetectCharset(rest.substr(0, window));
+    fields_ = RecordFields(delimiter_, -1, -1);
+    fields_.read(rest.data(), rest.data() + rest.size(), true);
+    chooseColumns({rest.data(), std::size_t(fields_.end() - rest.data())});
     fields_ = RecordFields(delimiter_, dryIndex_, wetIndex_);
+    chooseMark(rest.substr(0, window));
+    scan_ = RecordScan(delimiter_);
     scanned_ = start_;
     started_ = true;
     return true;
+}
+
+void CsvConverter::refuse(std::string why)
+{
+    refused_ = bad_ = true;
+    events_.push_back({ConvertEvent::Kind::Input, 0, 0, std::move(why)});
+}
+
+// The first records that decide the file's dialect: up to LookRecords of them within
+// LookBytes (the first one whole), ending at a record's end so that the decision is the same
+// for any pieces the input comes in. False when more bytes are needed to tell.
+bool CsvConverter::lookAhead(bool atEnd, std::size_t &end, int &records) const
+{
+    constexpr int LookRecords = 10;
+    constexpr std::size_t LookBytes = 1 << 16;
+    const std::string_view rest = unconverted();
+    RecordFields ends(delimiter_, -1, -1);
+    const char *p = rest.data();
+    const char *const last = rest.data() + rest.size();
+    end = 0;
+    for (records = 0; records < LookRecords && p < last; ++records) {
+        if (records > 0 && std::size_t(p - rest.data()) >= LookBytes)
+            break;
+        // A CR at the end of the bytes may be the first half of a CR LF.
+        const bool whole = ends.read(p, last, atEnd) && (atEnd || ends.end() + 1 < last);
+        if (!whole) {
+            if (std::size_t(last - p) > MaxRecordBytes)
+                break;
+            return false;
+        }
+        p = ends.end() == last ? last : ends.end() + 1;
+        end = std::size_t(p - rest.data());
+    }
+    if (end == 0)
+        end = std::min(rest.size(), MaxRecordBytes);
+    return true;
+}
+
+// Columns named on the command line are looked up in the first line's names, decoded in the
+// file's character set; where none of them is there, another of the sets that matches all of
+// them shows what the file was written in.
+void CsvConverter::chooseColumns(std::string_view first)
+{
+    if (dryChoice_.name.empty() && wetChoice_.name.empty())
+        return;
+    const auto lookUp = [&](Charset charset) {
+        const std::vector<QString> names = DecodedNames(first, delimiter_, charset);
+        bool all = true;
+        for (auto [choice, index] :
+             {std::pair{&dryChoice_, &dryIndex_}, std::pair{&wetChoice_, &wetIndex_}}) {
+            if (!choice->name.empty())
+                all = (*index = IndexOf(names, ArgumentText(choice->name))) >= 0 && all;
+        }
+        return all;
+    };
+    if (!lookUp(charset_) && !forcedCharset_)
+        for (Charset other : {Charset::Utf8, Charset::Cp932, Charset::Windows1252})
+            if (other != charset_ && lookUp(other)) {
+                charset_ = other;
+                break;
+            }
+    if (lookUp(charset_))
+        return;
+    std::string list;
+    for (const QString &name : DecodedNames(first, delimiter_, charset_))
+        list += (list.empty() ? "" : ", ") + EscapedBytes(name.toStdString());
+    const std::string &missing = dryIndex_ < 0 ? dryChoice_.name : wetChoice_.name;
+    throw UsageError(name_ + ": no column named \"" + missing + "\" in the first line, whose " +
+                     "names are: " + list);
+}
+
+// The decimal mark the chosen columns' numbers show in the first records, or, where none
+// shows one, the comma of semicolon files and the point of the others.
+void CsvConverter::chooseMark(std::string_view records)
+{
+    char mark = forcedMark_;
+    const char *p = records.data();
+    const char *const end = records.data() + records.size();
+    while (mark == 0 && p < end && fields_.read(p, end, true)) {
+        if (fields_.haveBoth()) {
+            mark = DecimalMarkOf(fields_.dry());
+            if (mark == 0)
+                mark = DecimalMarkOf(fields_.wet());
+        }
+        p = fields_.end() == end ? end : fields_.end() + 1;
+    }
+    if (mark == 0)
+        mark = delimiter_ == ';' ? ',' : '.';
+    commaIsPoint_ = mark == ',';
+    quoteFigures_ = commaIsPoint_ && delimiter_ == ',';
 }
 
 void CsvConverter::process(bool atEnd)
@@ -310,35 +404,13 @@ void CsvConverter::firstRecord(std::string_view content, std::string_view lineEn
     std::string_view fields = content;
     if (fields.starts_with(ByteOrderMark))
         fields.remove_prefix(ByteOrderMark.size());
-    bool header = false;
-    if (!dryChoice_.name.empty() || !wetChoice_.name.empty()) {
-        const std::vector<QString> names = DecodedNames(content, delimiter_);
-        for (auto [choice, index] :
-             {std::pair{&dryChoice_, &dryIndex_}, std::pair{&wetChoice_, &wetIndex_}}) {
-            if (choice->name.empty())
-                continue;
-            *index = IndexOf(names, ArgumentText(choice->name));
-            if (*index < 0)
-                throw UsageError(name_ + ": no column named \"" + choice->name +
-                                 "\" in the first line");
-        }
-        header = true;
-        fields_ = RecordFields(delimiter_, dryIndex_, wetIndex_);
-    } else if (!fields.empty() && !unclosed) {
-        // A line too short to hold both columns is taken as a title or header too.
-        std::string_view dry, wet;
-        double value = 0;
-        header = !readFields(fields, dry, wet);
-        try {
-            header =
-                header ||
-                (!dry.empty() && ReadField(dry, value, commaIsPoint_) == FieldKind::NotANumber) ||
-                (!wet.empty() && ReadField(wet, value, commaIsPoint_) == FieldKind::NotANumber);
-        } catch (const CalcFault &) {
-        }
+    const bool header = isHeader(fields, unclosed);
+    if (header) {
+        std::vector<std::string> names;
+        for (const QString &name : DecodedNames(fields, delimiter_, charset_))
+            names.push_back(name.toStdString());
+        messages_.setHeaderNames(std::move(names));
     }
-    if (header)
-        messages_.setHeaderNames(SplitFields(fields, delimiter_));
     out_.append(content);
     if (header) {
         for (std::size_t i = 0; i < (all_ ? std::size(QuantityNames) : 1); ++i) {
@@ -349,6 +421,31 @@ void CsvConverter::firstRecord(std::string_view content, std::string_view lineEn
         row(fields, unclosed);
     }
     out_.append(lineEnd);
+}
+
+// The first line is a header when the columns are named, or when neither chosen field holds a
+// number and one holds text (a line too short for both counts so too, as a title). A line
+// with one number is a reading whose other field is at fault, and is told as such.
+bool CsvConverter::isHeader(std::string_view fields, bool unclosed)
+{
+    if (!dryChoice_.name.empty() || !wetChoice_.name.empty())
+        return true;
+    if (fields.empty() || unclosed)
+        return false;
+    fields_.read(fields.data(), fields.data() + fields.size(), true);
+    const auto kind = [&](bool have, std::string_view field) {
+        double value = 0;
+        try {
+            return have ? ReadField(field, value, commaIsPoint_, charset_) : FieldKind::Empty;
+        } catch (const CalcFault &) {
+            return FieldKind::Number;
+        }
+    };
+    const FieldKind dry = kind(fields_.haveDry(), fields_.dry());
+    const FieldKind wet = kind(fields_.haveWet(), fields_.wet());
+    if (dry == FieldKind::Number || wet == FieldKind::Number)
+        return false;
+    return dry == FieldKind::NotANumber || wet == FieldKind::NotANumber || !fields_.haveBoth();
 }
 
 bool CsvConverter::readFields(std::string_view content, std::string_view &dry,
@@ -382,8 +479,8 @@ void CsvConverter::fieldsRow(std::string_view dryField, std::string_view wetFiel
 {
     double dry = 0, wet = 0;
     try {
-        const FieldKind dryKind = ReadField(dryField, dry, commaIsPoint_);
-        const FieldKind wetKind = ReadField(wetField, wet, commaIsPoint_);
+        const FieldKind dryKind = ReadField(dryField, dry, commaIsPoint_, charset_);
+        const FieldKind wetKind = ReadField(wetField, wet, commaIsPoint_, charset_);
         if (dryKind == FieldKind::NotANumber || wetKind == FieldKind::NotANumber) {
             const bool isDry = dryKind == FieldKind::NotANumber;
             badField(isDry, isDry ? dryField : wetField);
@@ -402,24 +499,54 @@ void CsvConverter::fieldsRow(std::string_view dryField, std::string_view wetFiel
     compute(dry, wet);
 }
 
-// The message for a field that is not wholly a number: the line, the column and the text; for
-// a decimal comma where commas separate the fields, how to read it as one. Whether it also
+// The message for a field that is not wholly a number: the line, the column and the text. A
+// number that has a unit after it, or decimal commas in a file of decimal points, is in the
+// right column and says what is wrong with it; for any other text, whether the message also
 // tells how to pick the columns is for the messages to decide, once the next data row is known.
 void CsvConverter::badField(bool dry, std::string_view field)
 {
     const int column = (dry ? dryIndex_ : wetIndex_) + 1;
     std::string why = std::string(dry ? "the dry-bulb field" : "the wet-bulb field") + " (column " +
-                      std::to_string(column) + ") " + Shown(field) + " is not a number";
-    double value = 0;
-    try {
-        if (!commaIsPoint_ && ReadField(field, value, true) == FieldKind::Number)
-            why += "; for decimal commas use --separator ';' or --decimal-comma";
-    } catch (const CalcFault &) {
-    }
+                      std::to_string(column) + ") " + shown(field) + " is not a number";
+    const std::string reason = numberFault(field);
     bad_ = true;
     emptyColumns();
-    ++dataEvents_;
-    events_.push_back({ConvertEvent::Kind::BadField, column, recordLine_, std::move(why)});
+    if (reason.empty()) {
+        ++dataEvents_;
+        events_.push_back({ConvertEvent::Kind::BadField, column, recordLine_, std::move(why)});
+        return;
+    }
+    dataEvent();
+    events_.push_back({ConvertEvent::Kind::Row, 0, recordLine_, why + reason});
+}
+
+// What is wrong with a field that starts like a number, or nothing.
+std::string CsvConverter::numberFault(std::string_view field) const
+{
+    double value = 0;
+    try {
+        if (!commaIsPoint_ && ReadField(field, value, true, charset_) == FieldKind::Number)
+            return "; the file's numbers have decimal points, and --decimal-comma reads commas";
+        const QString text = DecodeField(field, charset_).trimmed();
+        qsizetype number = text.size();
+        while (number > 0 && !text.at(number - 1).isDigit())
+            --number;
+        if (number > 0 && number < text.size() && text.size() - number <= 4 &&
+            ReadFieldText(QStringView(text).first(number).trimmed(), value, commaIsPoint_) ==
+                FieldKind::Number)
+            return ": it has a unit after it (\"" +
+                   EscapedBytes(text.sliced(number).trimmed().toStdString()) +
+                   "\"); export the numbers without it (LibreOffice: untick \"Save cell content "
+                   "as shown\")";
+    } catch (const CalcFault &) {
+    }
+    return {};
+}
+
+std::string CsvConverter::shown(std::string_view field) const
+{
+    const std::string_view kept = field.substr(0, 40);
+    return '"' + ShownText(kept, charset_) + (field.size() > kept.size() ? "...\"" : "\"");
 }
 
 // Only the first two data rows of a batch of events can decide anything about the held
@@ -445,35 +572,48 @@ void CsvConverter::compute(double dry, double wet)
             throw CalcFault(CalcFault::Kind::Overflow);
         const double K = constant_, p = pressure_;
         const double h = RelativeHumidity(dry, wet, K, p);
-        char *text = out_.room(5 * (MaxFigureBytes + 1));
-        *text++ = delimiter_;
-        text = WriteHumidityText(text, h);
+        char *text = out_.room(5 * (MaxFigureBytes + 3));
+        char *start = openFigure(text);
+        text = closeFigure(start, WriteHumidityText(start, h));
         if (all_) {
             const Quantities q = ComputeQuantities(dry, wet, K, p);
-            *text++ = delimiter_;
-            text = WriteRoundedText(text, q.vapourPressure);
-            *text++ = delimiter_;
-            if (q.dewPoint)
-                text = WriteRoundedText(text, *q.dewPoint);
-            *text++ = delimiter_;
-            text = WriteRoundedText(text, q.absoluteHumidity);
-            *text++ = delimiter_;
-            text = WriteRoundedText(text, q.humidityDeficit);
+            start = openFigure(text);
+            text = closeFigure(start, WriteRoundedText(start, q.vapourPressure));
+            if (q.dewPoint) {
+                start = openFigure(text);
+                text = closeFigure(start, WriteRoundedText(start, *q.dewPoint));
+            } else {
+                *text++ = delimiter_;
+            }
+            start = openFigure(text);
+            text = closeFigure(start, WriteRoundedText(start, q.absoluteHumidity));
+            start = openFigure(text);
+            text = closeFigure(start, WriteRoundedText(start, q.humidityDeficit));
         }
         out_.commit(text);
-        decimalCommas(mark);
     } catch (const CalcFault &fault) {
         out_.truncate(mark);
         badRow(std::string("cannot compute: ") + fault.what());
     }
 }
 
-// In a file of decimal commas the added figures carry them too, so that the spreadsheet that
-// reads the file back takes them for numbers.
-void CsvConverter::decimalCommas(std::size_t from)
+// A figure is a field of its own, its point the file's decimal mark: where that is a comma and
+// commas separate the fields, the field is quoted, as the spreadsheets quote theirs.
+char *CsvConverter::openFigure(char *text) const
+{
+    *text++ = delimiter_;
+    if (quoteFigures_)
+        *text++ = '"';
+    return text;
+}
+
+char *CsvConverter::closeFigure(char *start, char *text) const
 {
     if (commaIsPoint_)
-        std::replace(out_.begin() + std::ptrdiff_t(from), out_.end(), '.', ',');
+        std::replace(start, text, '.', ',');
+    if (quoteFigures_)
+        *text++ = '"';
+    return text;
 }
 
 void CsvConverter::emptyColumns()

@@ -4,6 +4,7 @@
 #include "calculationsettings.h"
 #include "convertmessages.h"
 #include "csvfields.h"
+#include "dialect.h"
 #include "options.h"
 #include "recordfields.h"
 
@@ -70,16 +71,24 @@ public:
 private:
     void process(bool atEnd);
     bool startInput(bool atEnd);
+    void refuse(std::string why);
+    bool lookAhead(bool atEnd, std::size_t &end, int &records) const;
+    void chooseColumns(std::string_view first);
+    void chooseMark(std::string_view records);
     bool fastRecord(const char *begin, const char *end);
     void record(std::string_view content, std::string_view lineEnd, bool unclosed);
     void firstRecord(std::string_view content, std::string_view lineEnd, bool unclosed);
+    bool isHeader(std::string_view fields, bool unclosed);
     void row(std::string_view content, bool unclosed);
     void fieldsRow(std::string_view dryField, std::string_view wetField);
     bool readFields(std::string_view content, std::string_view &dry, std::string_view &wet);
     void badField(bool dry, std::string_view field);
+    std::string shown(std::string_view field) const;
+    std::string numberFault(std::string_view field) const;
     void compute(double dry, double wet);
     void emptyColumns();
-    void decimalCommas(std::size_t from);
+    char *openFigure(char *text) const;
+    char *closeFigure(char *start, char *text) const;
     bool passThrough(bool atEnd);
     void badRow(const std::string &why);
     void dataEvent();
@@ -116,10 +125,14 @@ private:
     bool afterCr_ = false;
     bool refused_ = false;
     char forcedDelimiter_ = 0;
-    bool decimalComma_ = false;
+    char forcedMark_ = 0;
+    Charset charset_ = Charset::Unknown;
+    bool forcedCharset_ = false;
     char delimiter_ = ',';
-    // A comma in a number is its decimal point: semicolon files, or --decimal-comma.
+    // The file's numbers have decimal commas: a comma in a field is its point, and the added
+    // figures are written so, quoted where commas separate the fields.
     bool commaIsPoint_ = false;
+    bool quoteFigures_ = false;
     int dryIndex_ = 0, wetIndex_ = 1;
     bool bad_ = false;
 };

@@ -50,8 +50,11 @@ char DetectDelimiter(std::string_view start, bool commaIsPoint, bool &complete)
         quoted = fieldStart && c == '"';
         fieldStart = separator;
     }
-    if (commaIsPoint)
-        commas = decimalCommas = 0;
+    // Asked for decimal commas, a comma between two digits is one, never a separator.
+    if (commaIsPoint) {
+        commas -= decimalCommas;
+        decimalCommas = 0;
+    }
     const bool semicolon = semicolons > 0 && (semicolons >= commas || decimalCommas == commas);
     const std::size_t rival = semicolon ? semicolons : commas;
     if (tabs > rival)
@@ -126,7 +129,7 @@ std::vector<std::string> SplitFields(std::string_view content, char delimiter)
     return fields;
 }
 
-FieldKind ReadField(std::string_view field, double &value, bool commaIsPoint)
+FieldKind ReadField(std::string_view field, double &value, bool commaIsPoint, Charset charset)
 {
     if (field.empty())
         return FieldKind::Empty;
@@ -137,6 +140,6 @@ FieldKind ReadField(std::string_view field, double &value, bool commaIsPoint)
     for (char c : field)
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     const QByteArray bytes(field.data(), qsizetype(field.size()));
-    return ReadFieldText(ascii ? QString::fromLatin1(bytes) : DecodeTextFile(bytes), value,
+    return ReadFieldText(ascii ? QString::fromLatin1(bytes) : DecodeField(field, charset), value,
                          commaIsPoint);
 }

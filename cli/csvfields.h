@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialect.h"
 #include "fastfigures.h"
 
 #include <cstdint>
@@ -17,8 +18,8 @@
 // one and no more commas than semicolons, or only commas between two digits (the decimal
 // commas of "25,5;20,1"); tab when it holds more tabs than that winner. A record with none of
 // them gives comma, and the file is read as one column. With commaIsPoint (decimal commas
-// asked for) a comma is never the delimiter. complete tells whether the record's end was in
-// the bytes.
+// asked for) a comma between two digits is a decimal comma, never the delimiter. complete
+// tells whether the record's end was in the bytes.
 char DetectDelimiter(std::string_view start, bool commaIsPoint, bool &complete);
 
 // Unquotes the field that starts with a quote at pos into scratch; returns the position of the
@@ -84,8 +85,10 @@ void ForEachField(std::string_view content, char delimiter, std::string &scratch
 // Every field of a record, quotes removed.
 std::vector<std::string> SplitFields(std::string_view content, char delimiter);
 
-// Reads a field's bytes by the whole-field rule: WholeNumberFromText of the field decoded as a
-// text file is (UTF-8 when valid, else CP932). A field that is not wholly one number is
+// Reads a field's bytes by the whole-field rule: WholeNumberFromText of the field decoded in
+// the file's character set (where it is not known, as a text file is: UTF-8 when valid, else
+// CP932). A field that is not wholly one number is
 // NotANumber; a field of no bytes is Empty. With commaIsPoint a comma is a decimal point, as in
 // a semicolon-separated file. Throws CalcFault for a number beyond the double range.
-FieldKind ReadField(std::string_view field, double &value, bool commaIsPoint = false);
+FieldKind ReadField(std::string_view field, double &value, bool commaIsPoint = false,
+                    Charset charset = Charset::Unknown);

@@ -139,6 +139,12 @@ bool TakeModeOption(CalcOptions &options, ArgumentWalk &walk, std::vector<std::s
             options.separator = '\t';
         else
             throw UsageError("--separator is , or ; or tab, not " + value);
+    } else if (a == "--encoding") {
+        const std::string value = walk.value();
+        const std::optional<Charset> charset = CharsetNamed(value);
+        if (!charset)
+            throw UsageError("--encoding is utf-8, cp932 or windows-1252, not " + value);
+        options.encoding = *charset;
     } else if (a == "-j" || a == "--jobs") {
         const std::string value = walk.value();
         if (value.empty() || value.size() > 4 ||
@@ -168,12 +174,19 @@ bool TakeModeOption(CalcOptions &options, ArgumentWalk &walk, std::vector<std::s
     return true;
 }
 
+void SetMark(CalcOptions &options, char mark)
+{
+    if (options.decimalMark != 0 && options.decimalMark != mark)
+        throw UsageError("--decimal-comma and --decimal-point do not go together");
+    options.decimalMark = mark;
+}
+
 bool TakeFlag(CalcOptions &options, std::string_view a, bool &help, bool &version)
 {
     if (a == "-a" || a == "--all")
         options.all = true;
-    else if (a == "--decimal-comma")
-        options.decimalComma = true;
+    else if (a == "--decimal-comma" || a == "--decimal-point")
+        SetMark(options, a == "--decimal-comma" ? ',' : '.');
     else if (a == "-q" || a == "--quiet")
         options.quiet = true;
     else if (a == "-c" || a == "--convert")
@@ -194,16 +207,16 @@ void CheckFits(const CalcOptions &options, const std::vector<std::string> &modeO
 {
     for (const std::string &option : modeOptions) {
         const bool converting = option == "--columns" || option == "--separator" ||
-                                option == "-j" || option == "--jobs";
+                                option == "--encoding" || option == "-j" || option == "--jobs";
         const bool fits = converting ? options.mode == Mode::Convert : options.mode == Mode::Table;
         if (!fits)
             throw UsageError("option " + option +
                              (converting ? " needs --convert" : " needs --table"));
     }
-    if (options.decimalComma && options.mode != Mode::Convert)
-        throw UsageError("option --decimal-comma needs --convert");
-    if (options.decimalComma && options.separator == ',')
-        throw UsageError("--decimal-comma does not go with --separator ,");
+    if (options.decimalMark != 0 && options.mode != Mode::Convert)
+        throw UsageError(std::string("option ") +
+                         (options.decimalMark == ',' ? "--decimal-comma" : "--decimal-point") +
+                         " needs --convert");
     if (options.mode == Mode::Table && options.all)
         throw UsageError("option --all does not go with --table");
     if (options.mode == Mode::Table && !options.operands.empty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialect.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,7 +48,10 @@ struct CalcOptions
     ColumnChoice dryColumn{1, {}}, wetColumn{2, {}};
     // The delimiter --separator forces (',', ';' or '\t'), or 0 to detect it.
     char separator = 0;
-    bool decimalComma = false;
+    // The decimal mark --decimal-comma or --decimal-point forces, or 0 to find it in the file.
+    char decimalMark = 0;
+    // The character set --encoding forces; Unknown to find it in the file.
+    Charset encoding = Charset::Unknown;
     // Threads of a conversion; 0 for as many as the cores the process may use.
     int jobs = 0;
     Range dry{"0", "40", "1"}, difference{"0", "10", "0.5"};

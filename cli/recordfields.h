@@ -54,6 +54,14 @@ public:
     {
         return haveDry_ && haveWet_;
     }
+    bool haveDry() const
+    {
+        return haveDry_;
+    }
+    bool haveWet() const
+    {
+        return haveWet_;
+    }
     std::string_view dry() const
     {
         return dry_;

@@ -6,8 +6,9 @@
 namespace {
 
 constexpr const char *English = R"(Usage: wetra-calc [SETTINGS] DRY WET
-       wetra-calc [SETTINGS] --convert [--columns A,B] [--separator S] [--decimal-comma]
-                  [--all] [--jobs N] [FILE...]
+       wetra-calc [SETTINGS] --convert [--columns A,B] [--separator S]
+                  [--decimal-comma|--decimal-point] [--encoding SET] [--all] [--jobs N]
+                  [FILE...]
        wetra-calc [SETTINGS] --table [--dry FROM:TO:STEP] [--difference FROM:TO:STEP]
                   [--format text|csv|html]
 
@@ -23,8 +24,11 @@ psychrometer, with the same formula and the same figures as the wetra window.
       --columns A,B       the dry and wet columns, by number from 1 or by header name
                           (default 1,2)
       --separator S       , or ; or tab (default: from the first line)
-      --decimal-comma     a comma in a number is its decimal point, as it always is in a
-                          semicolon-separated file; the added columns are written so too
+      --decimal-comma, --decimal-point
+                          the file's decimal mark (default: from its first numbers; with
+                          none, a comma in semicolon files, else a point); the added
+                          columns are written with it, quoted where commas separate
+      --encoding SET      utf-8, cp932 or windows-1252 (default: from the bytes)
   -j, --jobs N            convert on N threads (default: every core the program may
                           use); the output and the messages are the same for any N
   -q, --quiet             no progress on the terminal
@@ -56,8 +60,9 @@ Exit status: 0 done, 1 a reading or row could not be computed, 2 a usage error.
 )";
 
 constexpr const char *Japanese = R"(使いかた: wetra-calc [設定] 乾球温度 湿球温度
-          wetra-calc [設定] --convert [--columns A,B] [--separator S] [--decimal-comma]
-                     [--all] [--jobs N] [ファイル...]
+          wetra-calc [設定] --convert [--columns A,B] [--separator S]
+                     [--decimal-comma|--decimal-point] [--encoding SET] [--all]
+                     [--jobs N] [ファイル...]
           wetra-calc [設定] --table [--dry 始め:終わり:刻み] [--difference 始め:終わり:刻み]
                      [--format text|csv|html]
 
@@ -74,8 +79,12 @@ constexpr const char *Japanese = R"(使いかた: wetra-calc [設定] 乾球温�
       --columns A,B       乾球と湿球の列を、1から数えた番号か見出しの名前で指定します
                           （初期値 1,2）
       --separator S       区切りを , か ; か tab にします（初期値は1行目から判断）
-      --decimal-comma     数の中のコンマを小数点として読みます（セミコロン区切りの
-                          ファイルでは常にそうします）。足す列もコンマで書きます
+      --decimal-comma, --decimal-point
+                          ファイルの小数点をコンマまたはピリオドにします（初期値は
+                          はじめの数から判断し、なければセミコロン区切りでコンマ、
+                          ほかはピリオド）。足す列もそれで書き、区切りがコンマなら
+                          引用符で囲みます
+      --encoding SET      utf-8、cp932、windows-1252（初期値はバイト列から判断）
   -j, --jobs N            N 個のスレッドで変換します（初期値はこのプログラムが使える
                           コアの数）。出力もメッセージも N によらず同じです
   -q, --quiet             端末に進み具合を出しません

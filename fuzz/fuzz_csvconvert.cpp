@@ -11,10 +11,11 @@
 
 // Any bytes through the CSV and tab-separated converter, fed in pieces: nothing may crash, and
 // every input line comes back as it came, its line end kept, with only result columns added.
-// The first byte picks the columns, --all and --decimal-comma, the second the separator
-// (detected, or one forced) and the size of the pieces; any line end (LF, CR LF, a lone CR)
-// must come back as it came. The same bytes converted in chunks (of the square of that size)
-// on several threads must give the same output and the same messages, in the same order.
+// The first byte picks the columns, --all and the decimal mark (found, or one forced), the
+// second the separator (detected, or one forced) and the size of the pieces; any line end
+// (LF, CR LF, a lone CR) must come back as it came. The same bytes converted in chunks (of
+// the square of that size) on several threads must give the same output and the same
+// messages, in the same order.
 namespace {
 
 // The lines of bytes, each with its line end: LF, CR LF or a lone CR.
@@ -96,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     options.all = data[0] & 1;
     options.dryColumn.number = 1 + (data[0] >> 1) % 3;
     options.wetColumn.number = 1 + (data[0] >> 3) % 3;
-    options.decimalComma = (data[0] >> 5) & 1;
+    constexpr char Marks[] = {0, ',', '.', 0};
+    options.decimalMark = Marks[(data[0] >> 5) & 3];
     constexpr char Separators[] = {0, ',', ';', '\t'};
     options.separator = Separators[data[1] & 3];
     const std::size_t piece = 1 + (data[1] >> 2);

@@ -1,6 +1,7 @@
 #include "resulttext.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -323,12 +324,13 @@ void TestWetraCalc::conversions_data()
         << QStringList{"-c", "--decimal-comma"} << QByteArray("25,5\t20,1\n") << none
         << QByteArray("25,5\t20,1\t61,1\n") << QByteArray() << 0;
     QTest::newRow("a separator forced")
-        << QStringList{"-c", "--separator", ";"} << QByteArray("a,b;25;20\n") << none
-        << QByteArray("a,b;25;20;relative_humidity\n") << QByteArray() << 0;
+        << QStringList{"-c", "--separator", ";", "--columns", "2,3"} << QByteArray("a,b;25;20\n")
+        << none << QByteArray("a,b;25;20;63,3\n") << QByteArray() << 0;
     QTest::newRow("a file without separators is one column")
-        << QStringList{"-c"} << QByteArray("25\n30\n") << none
-        << QByteArray("25,relative_humidity\n30,\n")
-        << QByteArray("wetra-calc: (standard input):2: no field 2\n") << 1;
+        << QStringList{"-c"} << QByteArray("25\n30\n") << none << QByteArray("25,\n30,\n")
+        << QByteArray("wetra-calc: (standard input):1: no field 2\n"
+                      "wetra-calc: (standard input):2: no field 2\n")
+        << 1;
     QTest::newRow("tab file whose first line has quoted commas")
         << QStringList{"-c", "--columns", "2,3"} << QByteArray("\"a, b, c\"\t25\t20\n") << none
         << QByteArray("\"a, b, c\"\t25\t20\t63.3\n") << QByteArray() << 0;
@@ -345,9 +347,12 @@ void TestWetraCalc::conversions_data()
         << QByteArray() << 0;
     QTest::newRow("a lone CR inside quotes counts a line")
         << QStringList{"-c"} << QByteArray("\"a\rb\",1\r\nx,20\n") << none
-        << QByteArray("\"a\rb\",1,relative_humidity\r\nx,20,\n")
-        << QByteArray("wetra-calc: (standard input):3: the dry-bulb field (column 1) \"x\" is not "
-                      "a number\n")
+        << QByteArray("\"a\rb\",1,\r\nx,20,\n")
+        << QByteArray(
+               "wetra-calc: (standard input):1: the dry-bulb field (column 1) \"a\\x0db\" is "
+               "not a number\n"
+               "wetra-calc: (standard input):3: the dry-bulb field (column 1) \"x\" is not "
+               "a number\n")
         << 1;
     QTest::newRow("byte-order mark before named columns")
         << QStringList{"-c", "--columns", "dry,wet"}
@@ -374,7 +379,9 @@ void TestWetraCalc::conversions_data()
                       16)
         << none << QByteArray()
         << QByteArray("wetra-calc: (standard input): a UTF-16 file (such as Excel's \"Unicode "
-                      "text\"); save it as \"CSV UTF-8\" and convert that\n")
+                      "text\"); save it as \"CSV UTF-8\" in Excel, as \"Text CSV\" with the "
+                      "character set \"Unicode (UTF-8)\" in LibreOffice, or as \"Text "
+                      "(configurable)\" with the encoding UTF-8 in Gnumeric, and convert that\n")
         << 1;
     QTest::newRow("a UTF-16BE tab file is refused whole")
         << QStringList{"-c"}
@@ -386,7 +393,9 @@ void TestWetraCalc::conversions_data()
                       16)
         << none << QByteArray()
         << QByteArray("wetra-calc: (standard input): a UTF-16 file (such as Excel's \"Unicode "
-                      "text\"); save it as \"CSV UTF-8\" and convert that\n")
+                      "text\"); save it as \"CSV UTF-8\" in Excel, as \"Text CSV\" with the "
+                      "character set \"Unicode (UTF-8)\" in LibreOffice, or as \"Text "
+                      "(configurable)\" with the encoding UTF-8 in Gnumeric, and convert that\n")
         << 1;
     QTest::newRow("tabs inside quotes do not choose the separator")
         << QStringList{"-c", "--columns", "2,3"} << QByteArray("\"a\tb\tc\td\",25,20\n") << none
@@ -394,10 +403,66 @@ void TestWetraCalc::conversions_data()
     QTest::newRow("as many commas as semicolons: semicolons")
         << QStringList{"-c"} << QByteArray("dry;wet,x\n25,5;20,1\n") << none
         << QByteArray("dry;wet,x;relative_humidity\n25,5;20,1;61,1\n") << QByteArray() << 0;
-    QTest::newRow("a name the header lacks")
-        << QStringList{"-c", "--columns", "dry,wet"} << QByteArray("t,tw\n25,20\n") << none
+    QTest::newRow("a name the header lacks") << QStringList{"-c", "--columns", "dry,wet"}
+                                             << QByteArray("t,tw\n25,20\n") << none << QByteArray()
+                                             << "wetra-calc: (standard input): no column named "
+                                                "\"dry\" in the first line, whose names are: t, "
+                                                "tw" +
+                                                    Usage
+                                             << 2;
+    QTest::newRow("a first line with a number is a reading, its bad field told")
+        << QStringList{"-c"} << QByteArray("25.5C,20\n26,20\n") << none
+        << QByteArray("25.5C,20,\n26,20,57.7\n")
+        << QByteArray("wetra-calc: (standard input):1: the dry-bulb field (column 1) \"25.5C\" is "
+                      "not a number: it has a unit after it (\"C\"); export the numbers without it "
+                      "(LibreOffice: untick \"Save cell content as shown\")\n")
+        << 1;
+    QTest::newRow("a quoted decimal comma on the first line is a reading")
+        << QStringList{"-c"} << QByteArray("\"18,5\",14\n") << none
+        << QByteArray("\"18,5\",14,\"60,9\"\n") << QByteArray() << 0;
+    QTest::newRow("a comma file of whole numbers asked for decimal commas")
+        << QStringList{"-c", "--decimal-comma"} << QByteArray("25,20\n") << none
+        << QByteArray("25,20\t\n") << QByteArray("wetra-calc: (standard input):1: no field 2\n")
+        << 1;
+    QTest::newRow("units after the numbers: no hint about the columns")
+        << QStringList{"-c"} << QByteArray("dry,wet\n25.3℃,20.1\n26℃,20\n") << none
+        << QByteArray("dry,wet,relative_humidity\n25.3℃,20.1,\n26℃,20,\n")
+        << QByteArray("wetra-calc: (standard input):2: the dry-bulb field (column 1) \"25.3℃\" is "
+                      "not a number: it has a unit after it (\"℃\"); export the numbers without "
+                      "it (LibreOffice: untick \"Save cell content as shown\")\n"
+                      "wetra-calc: (standard input):3: the dry-bulb field (column 1) \"26℃\" is "
+                      "not a number: it has a unit after it (\"℃\"); export the numbers without "
+                      "it (LibreOffice: untick \"Save cell content as shown\")\n")
+        << 1;
+    QTest::newRow("decimal points forced in a semicolon file of whole numbers")
+        << QStringList{"-c", "--decimal-point"} << QByteArray("25;20\n") << none
+        << QByteArray("25;20;63.3\n") << QByteArray() << 0;
+    QTest::newRow("a semicolon file of whole numbers writes decimal commas")
+        << QStringList{"-c"} << QByteArray("25;20\n") << none << QByteArray("25;20;63,3\n")
+        << QByteArray() << 0;
+    QTest::newRow("decimal commas forced with commas as separator, figures quoted")
+        << QStringList{"-c", "--decimal-comma", "--separator", ","} << QByteArray("\"25,3\",20.1\n")
+        << none << QByteArray("\"25,3\",20.1,\"62,2\"\n") << QByteArray() << 0;
+    QTest::newRow("a CP932 field shown in the message as its text")
+        << QStringList{"-c"} << QByteArray("dry,wet\n\x8c\x87\x91\xaa,20\n") << none
+        << QByteArray("dry,wet,relative_humidity\n\x8c\x87\x91\xaa,20,\n")
+        << QByteArray("wetra-calc: (standard input):2: the dry-bulb field (column 1) \"欠測\" is "
+                      "not a number\n")
+        << 1;
+    QTest::newRow("a character set forced")
+        << QStringList{"-c", "--encoding", "windows-1252"}
+        << QByteArray("dry,wet\n\x8c\x87\x91\xaa,20\n") << none
+        << QByteArray("dry,wet,relative_humidity\n\x8c\x87\x91\xaa,20,\n")
+        << QByteArray("wetra-calc: (standard input):2: the dry-bulb field (column 1) \"Œ‡‘ª\" is "
+                      "not a number\n")
+        << 1;
+    QTest::newRow("an unknown character set")
+        << QStringList{"-c", "--encoding", "latin9"} << QByteArray() << none << QByteArray()
+        << "wetra-calc: --encoding is utf-8, cp932 or windows-1252, not latin9" + Usage << 2;
+    QTest::newRow("both decimal marks forced")
+        << QStringList{"-c", "--decimal-comma", "--decimal-point"} << QByteArray() << none
         << QByteArray()
-        << "wetra-calc: (standard input): no column named \"dry\" in the first line" + Usage << 2;
+        << "wetra-calc: --decimal-comma and --decimal-point do not go together" + Usage << 2;
 }
 
 void TestWetraCalc::conversions()
@@ -453,11 +518,12 @@ void TestWetraCalc::conversionFaults_data()
                       "wetra-calc: log.csv:3: the dry-bulb field (column 1) \"08:10\" is not a "
                       "number\n")
         << 1;
-    QTest::newRow("a quoted decimal comma in a comma file")
-        << QStringList{"-c"} << QByteArray("dry,wet\n\"18,5\",15\n20,15\n") << none
-        << QByteArray("dry,wet,relative_humidity\n\"18,5\",15,\n20,15,58.7\n")
-        << QByteArray("wetra-calc: (standard input):2: the dry-bulb field (column 1) \"18,5\" is "
-                      "not a number; for decimal commas use --separator ';' or --decimal-comma\n")
+    QTest::newRow("a quoted decimal comma in a file of decimal points")
+        << QStringList{"-c"} << QByteArray("dry,wet\n20.5,15\n\"18,5\",15\n") << none
+        << QByteArray("dry,wet,relative_humidity\n20.5,15,55.5\n\"18,5\",15,\n")
+        << QByteArray("wetra-calc: (standard input):3: the dry-bulb field (column 1) \"18,5\" is "
+                      "not a number; the file's numbers have decimal points, and --decimal-comma "
+                      "reads commas\n")
         << 1;
     QTest::newRow("a field that only starts with a number")
         << QStringList{"-c"}
@@ -629,10 +695,73 @@ void TestWetraCalc::spreadsheetFiles_data()
     QTest::newRow("Excel Unicode text: UTF-16LE, refused with a way out")
         << "excel-unicode.txt" << QStringList()
         << QByteArray("wetra-calc: excel-unicode.txt: a UTF-16 file (such as Excel's \"Unicode "
-                      "text\"); save it as \"CSV UTF-8\" and convert that\n")
+                      "text\"); save it as \"CSV UTF-8\" in Excel, as \"Text CSV\" with the "
+                      "character set \"Unicode (UTF-8)\" in LibreOffice, or as \"Text "
+                      "(configurable)\" with the encoding UTF-8 in Gnumeric, and convert that\n")
         << 1;
     QTest::newRow("a logger's file of lone CR line ends")
         << "logger-cr.csv" << QStringList{"--columns", "2,3"} << QByteArray() << 0;
+    // LibreOffice Calc 7.4 and Gnumeric 1.12 in the locales of their users, every separator and
+    // character set (spreadsheets/make-exports.sh made them, spreadsheets/expected.py the
+    // expected files).
+    QTest::newRow("LibreOffice de, default CSV: commas, quoted decimal commas")
+        << "spreadsheets/lo-de-default.csv" << QStringList{"--columns", "2,3"} << QByteArray() << 0;
+    QTest::newRow("LibreOffice de, not as shown")
+        << "spreadsheets/lo-de-not-as-shown.csv" << QStringList{"--columns", "2,3"} << QByteArray()
+        << 0;
+    QTest::newRow("LibreOffice de, semicolons, Windows-1252 names")
+        << "spreadsheets/lo-de-semicolon-1252.csv"
+        << QStringList{"--columns", "Trocken °C,Feucht °C"} << QByteArray() << 0;
+    QTest::newRow("LibreOffice fr, semicolons, Windows-1252 names")
+        << "spreadsheets/lo-fr-semicolon-1252.csv" << QStringList{"--columns", "Sèche,Humide"}
+        << QByteArray() << 0;
+    QTest::newRow("LibreOffice fr, tabs, decimal commas")
+        << "spreadsheets/lo-fr-tab.csv" << QStringList{"--columns", "Sèche,Humide"} << QByteArray()
+        << 0;
+    QTest::newRow("LibreOffice ja, Shift_JIS")
+        << "spreadsheets/lo-ja-cp932.csv" << QStringList{"--columns", "乾球,湿球"} << QByteArray()
+        << 0;
+    QTest::newRow("LibreOffice en-US, semicolons with decimal points")
+        << "spreadsheets/lo-en-semicolon.csv" << QStringList{"--columns", "dry,wet"} << QByteArray()
+        << 0;
+    QTest::newRow("Gnumeric de, semicolons, quoted decimal commas")
+        << "spreadsheets/gn-de-semicolon.csv" << QStringList{"--columns", "2,3"} << QByteArray()
+        << 0;
+    QTest::newRow("Gnumeric fr, commas, quoted decimal commas")
+        << "spreadsheets/gn-fr-comma.csv" << QStringList{"--columns", "Sèche,Humide"}
+        << QByteArray() << 0;
+    QTest::newRow("Gnumeric ja, CP932")
+        << "spreadsheets/gn-ja-cp932.csv" << QStringList{"--columns", "乾球,湿球"} << QByteArray()
+        << 0;
+    QTest::newRow("Gnumeric en-US, tabs")
+        << "spreadsheets/gn-en-tab.csv" << QStringList{"--columns", "2,3"} << QByteArray() << 0;
+    QTest::newRow("LibreOffice's UTF-16, refused with the way out of each spreadsheet")
+        << "spreadsheets/lo-unicode.csv" << QStringList()
+        << QByteArray("wetra-calc: lo-unicode.csv: a UTF-16 file (such as Excel's \"Unicode "
+                      "text\"); save it as \"CSV UTF-8\" in Excel, as \"Text CSV\" with the "
+                      "character set \"Unicode (UTF-8)\" in LibreOffice, or as \"Text "
+                      "(configurable)\" with the encoding UTF-8 in Gnumeric, and convert that\n")
+        << 1;
+    QTest::newRow("an .xlsx workbook is refused, nothing written")
+        << "spreadsheets/book.xlsx" << QStringList{"--columns", "dry,wet"}
+        << QByteArray("wetra-calc: book.xlsx: a zip file, such as an .xlsx or .ods workbook, not a "
+                      "CSV file; open it in the spreadsheet and save the sheet as CSV (LibreOffice "
+                      "and Gnumeric: "
+                      "\"Text CSV\", Excel: \"CSV UTF-8\")\n")
+        << 1;
+    QTest::newRow("an .ods workbook is refused")
+        << "spreadsheets/book.ods" << QStringList()
+        << QByteArray("wetra-calc: book.ods: a zip file, such as an .xlsx or .ods workbook, not a "
+                      "CSV file; open it in the spreadsheet and save the sheet as CSV (LibreOffice "
+                      "and Gnumeric: "
+                      "\"Text CSV\", Excel: \"CSV UTF-8\")\n")
+        << 1;
+    QTest::newRow("an old Excel workbook is refused")
+        << "spreadsheets/book.xls" << QStringList()
+        << QByteArray("wetra-calc: book.xls: an old Excel workbook (.xls), not a CSV file; open it "
+                      "in the spreadsheet and save the sheet as CSV (LibreOffice and Gnumeric: "
+                      "\"Text CSV\", Excel: \"CSV UTF-8\")\n")
+        << 1;
 }
 
 void TestWetraCalc::spreadsheetFiles()
@@ -645,8 +774,9 @@ void TestWetraCalc::spreadsheetFiles()
             qFatal("cannot read %s", qPrintable(f.fileName()));
         return f.readAll();
     };
+    const QString file = QFileInfo(name).fileName();
     const Run run =
-        RunCalc(QStringList{"-c"} + options + QStringList{name}, {}, Files{{name, bytesOf(name)}});
+        RunCalc(QStringList{"-c"} + options + QStringList{file}, {}, Files{{file, bytesOf(name)}});
     QCOMPARE(run.out, bytesOf(name + ".expected"));
     QTEST(run.err, "err");
     QTEST(run.status, "status");
