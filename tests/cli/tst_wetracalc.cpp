@@ -8,6 +8,7 @@
 #include <QTest>
 #include <cmath>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -1320,11 +1321,88 @@ void TestWetraCalc::surroundings()
     QTEST(process.exitCode(), "status");
 }
 
-// A conversion that lasts past its first second, its standard error on a terminal (script(1)
-// gives it one): progress then, unless --quiet; never when standard error is a pipe. The test
-// feeds the input through a FIFO itself, so the conversion lasts as long as the test says on
-// its own clock, however fast the machine converts: it writes until the progress line shows,
-// or, where none may show, for two seconds.
+// A conversion whose input the test feeds through a FIFO, at its own pace, while it keeps what
+// the program shows: standard error on a terminal (script(1) gives it one), or on a pipe.
+namespace {
+
+class FedConversion
+{
+public:
+    FedConversion(bool terminal, const QString &options)
+    {
+        const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("in")));
+        if (::mkfifo(fifo.constData(), 0600) != 0)
+            qFatal("cannot make the FIFO");
+        // Read and write, so that the open never waits for the program and no write ever
+        // meets a closed FIFO; the program sees the end once this end is closed.
+        fd_ = ::open(fifo.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (fd_ < 0)
+            qFatal("cannot open the FIFO");
+        const QString command = QStringLiteral("'%1' --convert --jobs 1 %2 < in >/dev/null")
+                                    .arg(QStringLiteral(WETRA_CALC), options);
+        process_.setWorkingDirectory(dir.path());
+        if (terminal)
+            process_.start(QStringLiteral("script"), {"-qec", command, "/dev/null"});
+        else
+            process_.start(QStringLiteral("sh"), {"-c", command});
+        clock_.start();
+    }
+    ~FedConversion() { close(); }
+
+    // Writes what the FIFO takes, whole lines only, and keeps what the program shows. False
+    // once the program has ended, or after a minute, the limit of a sound run.
+    bool step()
+    {
+        static const QByteArray lines = Line.repeated(1 << 13);
+        const ssize_t n = ::write(fd_, lines.constData() + offset_, lines.size() - offset_);
+        if (n > 0) {
+            written += n;
+            offset_ = (offset_ + n) % lines.size();
+        } else {
+            pollfd writable{fd_, POLLOUT, 0};
+            ::poll(&writable, 1, 10);
+        }
+        process_.waitForReadyRead(0);
+        shown += process_.readAllStandardOutput() + process_.readAllStandardError();
+        return process_.state() == QProcess::Running && clock_.elapsed() < 60000;
+    }
+    // Ends the input after its last whole line and waits for the program: its exit status,
+    // or -1 when it did not end by itself.
+    int finish()
+    {
+        while (offset_ % Line.size() != 0 && step()) {
+        }
+        close();
+        if (!process_.waitForFinished(60000))
+            return -1;
+        shown += process_.readAllStandardOutput() + process_.readAllStandardError();
+        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+    }
+
+    QTemporaryDir dir;
+    qint64 written = 0;
+    QByteArray shown;
+
+private:
+    void close()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+    static inline const QByteArray Line = "25,20\n";
+    QProcess process_;
+    QElapsedTimer clock_;
+    int fd_ = -1;
+    qint64 offset_ = 0;
+};
+
+} // namespace
+
+// Progress after the first second of a conversion unless --quiet; never when standard error
+// is a pipe. The rows without it keep the program reading for more than a second of the
+// test's own clock, from a moment it has surely started, so any machine speed will do.
 void TestWetraCalc::progressOnATerminalOnly_data()
 {
     QTest::addColumn<bool>("terminal");
@@ -1340,37 +1418,27 @@ void TestWetraCalc::progressOnATerminalOnly()
     QFETCH(bool, terminal);
     QFETCH(QString, options);
     QFETCH(bool, progress);
-    QTemporaryDir dir;
-    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("input")));
-    QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
-    const QString command = QStringLiteral("'%1' --convert --jobs 1 %2 <'%3' >/dev/null")
-                                .arg(QStringLiteral(WETRA_CALC), options, QFile::decodeName(fifo));
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    if (terminal)
-        process.start(QStringLiteral("script"), {"-qec", command, "/dev/null"});
-    else
-        process.start(QStringLiteral("sh"), {"-c", command});
-    QVERIFY(process.waitForStarted());
-    // Read and write at once: opening a FIFO so never waits for the reader.
-    const int input = ::open(fifo.constData(), O_RDWR);
-    QVERIFY(input >= 0);
-    const QByteArray lines = QByteArray("25,20\n").repeated(1000);
-    QByteArray shown;
-    QElapsedTimer clock;
-    clock.start();
-    const qint64 enough = progress ? 60000 : 2000;
-    while (clock.elapsed() < enough && !shown.contains("wetra-calc: (standard input): ")) {
-        QCOMPARE(::write(input, lines.constData(), std::size_t(lines.size())),
-                 ssize_t(lines.size()));
-        process.waitForReadyRead(50);
-        shown += process.readAll();
+    const QByteArray shownProgress = "wetra-calc: (standard input): ";
+    FedConversion run(terminal, options);
+    if (progress) {
+        while (!run.shown.contains(shownProgress))
+            QVERIFY2(run.step(), run.shown.constData());
+    } else {
+        // A FIFO holds far less than 2 MiB: once that much went in, the program has started
+        // (its clock with it) and is reading; it reads again after a second and a half more.
+        constexpr qint64 Past = 2 << 20;
+        while (run.written < Past)
+            QVERIFY2(run.step(), run.shown.constData());
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 1500)
+            QVERIFY2(run.step(), run.shown.constData());
+        const qint64 then = run.written;
+        while (run.written < then + Past)
+            QVERIFY2(run.step(), run.shown.constData());
     }
-    ::close(input);
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitCode(), 0);
-    shown += process.readAll();
-    QCOMPARE(shown.contains("wetra-calc: (standard input): "), progress);
+    QCOMPARE(run.finish(), 0);
+    QCOMPARE(run.shown.contains(shownProgress), progress);
 }
 
 // No widgets and no display: of Qt the program needs Core alone.
