@@ -4,8 +4,9 @@
 
 #include <QString>
 
-// What one window's result label shows after a tick of the recalculation cycle, from the texts
-// of its two inputs and of the main window's pressure and constant labels:
+// What a window's result label shows after a tick of the recalculation cycle, and a cell of
+// wetra-calc's humidity table, from the texts of the two inputs and of the pressure and constant
+// as the calculation settings hold them:
 // - the empty text when either input is the empty text (a blank is not empty);
 // - otherwise HumidityText of the relative humidity ("63.3", "100", "-19.8");
 // - FaultNotice() when the formulas fault, so the user sees why no figure appears.

@@ -7,9 +7,9 @@
 class Forms;
 class QRadioButton;
 
-// The hygrometer-type dialog: aspirated psychrometer or household thermo-hygrometer. OK sets the
-// type and its standard constant on the main window and in the settings file; Cancel only
-// hides, keeping the selection.
+// The hygrometer-type dialog: aspirated psychrometer or household thermo-hygrometer. OK confirms
+// the type to the owner, which keeps it with its standard constant, shows both on the main
+// window and saves the settings file; Cancel only hides, keeping the selection.
 class frmshitsudokei : public SettingsDialog
 {
     Q_OBJECT

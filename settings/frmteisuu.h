@@ -7,8 +7,9 @@
 class Forms;
 class QLineEdit;
 
-// The constants dialog: the pressure and the psychrometer constant, typed freely. OK puts them
-// into the main window and the settings file; Cancel only hides, keeping what was typed.
+// The constants dialog: the pressure and the psychrometer constant, typed freely. OK confirms
+// them to the owner, which keeps them, shows them on the main window and saves the settings
+// file; Cancel only hides, keeping what was typed.
 class frmteisuu : public SettingsDialog
 {
     Q_OBJECT

@@ -8,8 +8,9 @@ QString TypeConstant(bool aspirated);
 
 // The three calculation settings, the one shape in which the program keeps them. The pressure
 // and the constant are texts, as the settings file holds them and the windows show them; they
-// become numbers only where a figure is computed. A new one holds what a new settings file
-// holds, which is also what the windows show before anything is loaded.
+// are read as numbers only for the figures (by the keeper at each change, as SettingFigures,
+// and by wetra-calc where it computes). A new one holds what a new settings file holds, which
+// is also what the windows show before anything is loaded.
 struct CalculationSettings
 {
     QString pressure = DefaultPressure();

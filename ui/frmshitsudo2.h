@@ -13,8 +13,8 @@ class QLineEdit;
 class ResultAnnouncer;
 
 // The compact window: the same two inputs and result as the main window, an always-on-top
-// check box, Reset, Exit and the way back. It computes with the main window's pressure and
-// constant, and its result stays current while it is hidden.
+// check box, Reset, Exit and the way back. It computes with the pressure and constant the owner
+// keeps, as the main window does, and its result stays current while it is hidden.
 class frmshitsudo2 : public QWidget
 {
     Q_OBJECT

@@ -2,12 +2,13 @@
 # folder's sources and every target_link_libraries of its CMakeLists.txt must follow the one
 # table below. A folder may include its own headers and those of every folder (and Qt module)
 # that its links reach, directly or through the folders below; its links must be exactly the
-# table's row, so the table, the picture and CMake cannot drift apart.
+# table's row, and so must the arrows that the picture of docs/ARCHITECTURE.md draws for it, so
+# that the table, the picture and CMake cannot drift apart.
 #
 #   cmake -DROOT=SOURCE_TREE -DQT_HEADERS=DIR -P layering.cmake
 #
 # QT_HEADERS is the directory that holds Qt's module directories (QtCore, QtGui, QtWidgets, ...).
-# The check fails with one line for each include or link that runs against the table.
+# The check fails with one line for each include, link or arrow that runs against the table.
 cmake_minimum_required(VERSION 3.25)
 
 # "folder: what it links". Project folders by name, everything else as CMake names it. The two
@@ -198,6 +199,39 @@ foreach(folder IN LISTS products)
             fault("the layering table has ${folder} -> ${item}, which ${folder}/CMakeLists.txt does not link")
         endif()
     endforeach()
+endforeach()
+
+# The picture of docs/ARCHITECTURE.md draws each folder's links as "folder/ --> what it links",
+# words one blank apart; it must draw the table's every row that links anything, and no other.
+file(READ "${ROOT}/docs/ARCHITECTURE.md" architecture)
+string(REGEX MATCH "```\n[^`]*```" picture "${architecture}")
+string(REGEX MATCHALL "[a-z]+/ --> [^ \n]+( [^ \n]+)*" arrows "${picture}")
+set(drawn)
+foreach(arrow IN LISTS arrows)
+    string(REGEX MATCH "^([a-z]+)/ --> (.*)$" _ "${arrow}")
+    set(folder "${CMAKE_MATCH_1}")
+    string(REGEX REPLACE "/( |$)" "\\1" targets "${CMAKE_MATCH_2}")
+    string(REGEX MATCHALL "[^ ]+" targets "${targets}")
+    list(APPEND drawn "${folder}")
+    list(SORT targets)
+    set(row ${links_${folder}})
+    list(SORT row)
+    if(NOT folder IN_LIST products)
+        fault("docs/ARCHITECTURE.md draws ${folder}/, which has no row in the layering table")
+    elseif(NOT targets STREQUAL row)
+        fault("docs/ARCHITECTURE.md draws \"${arrow}\", and the layering table has ${folder}: ${row_${folder}}")
+    endif()
+endforeach()
+foreach(folder IN LISTS products)
+    list(LENGTH drawn before)
+    list(REMOVE_ITEM drawn "${folder}")
+    list(LENGTH drawn after)
+    math(EXPR times "${before} - ${after}")
+    if(times EQUAL 0 AND links_${folder})
+        fault("docs/ARCHITECTURE.md draws no arrows of ${folder}/ (${folder}: ${row_${folder}})")
+    elseif(times GREATER 1)
+        fault("docs/ARCHITECTURE.md draws the arrows of ${folder}/ ${times} times")
+    endif()
 endforeach()
 
 if(faults)

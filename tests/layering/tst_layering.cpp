@@ -25,11 +25,15 @@ void WriteAll(const QString &path, const QByteArray &bytes)
         qFatal("cannot write %s", qPrintable(path));
 }
 
-// The top CMakeLists.txt and every folder it builds: all that the check reads.
+// The top CMakeLists.txt, the picture of the layers and every folder the top file builds: all
+// that the check reads.
 void CopyTree(const QString &from, const QString &to)
 {
     const QByteArray top = ReadAll(from + QStringLiteral("/CMakeLists.txt"));
     WriteAll(to + QStringLiteral("/CMakeLists.txt"), top);
+    QDir(to).mkdir(QStringLiteral("docs"));
+    WriteAll(to + QStringLiteral("/docs/ARCHITECTURE.md"),
+             ReadAll(from + QStringLiteral("/docs/ARCHITECTURE.md")));
     static const QRegularExpression Built(QStringLiteral("^\\s*add_subdirectory\\((\\w+)\\)"),
                                           QRegularExpression::MultilineOption);
     for (const QRegularExpressionMatch &match : Built.globalMatch(QString::fromUtf8(top))) {
@@ -123,6 +127,18 @@ void TestLayering::plantedFaults_data()
         << QByteArray(" wetra_version") << false
         << QByteArray("the layering table has help -> files, which help/CMakeLists.txt does not "
                       "link");
+    QTest::newRow("the picture draws a link the build does not make")
+        << "docs/ARCHITECTURE.md" << QByteArray("ui/ --> calc/ store/ Qt6::Widgets")
+        << QByteArray("ui/ --> calc/ store/ help/ Qt6::Widgets") << false
+        << QByteArray("docs/ARCHITECTURE.md draws \"ui/ --> calc/ store/ help/ Qt6::Widgets\", "
+                      "and the layering table has ui: calc store Qt6::Widgets");
+    QTest::newRow("the picture leaves a link out")
+        << "docs/ARCHITECTURE.md" << QByteArray("store/ --> calc/ formats/")
+        << QByteArray("store/ --> formats/") << false
+        << QByteArray("docs/ARCHITECTURE.md draws \"store/ --> formats/ files/ Qt6::Core\"");
+    QTest::newRow("the picture leaves a folder's arrows out")
+        << "docs/ARCHITECTURE.md" << QByteArray("help/ --> ui/") << QByteArray("help/ -> ui/")
+        << false << QByteArray("docs/ARCHITECTURE.md draws no arrows of help/");
     QTest::newRow("a folder built outside the table")
         << "CMakeLists.txt" << QByteArray("add_subdirectory(cli)\n")
         << QByteArray("add_subdirectory(cli)\nadd_subdirectory(extra)\n") << false
