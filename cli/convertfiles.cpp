@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -78,19 +79,85 @@ struct Spread
     std::size_t chunkBytes = ChunkBytes;
 };
 
-// Streams one open input through a converter of its own.
+// What has gone to the output of one input: whether it ends with a line end, and which line
+// end its lines had last.
+struct OutputEnd
+{
+    bool wrote = false, ended = true;
+    std::string lineEnd = "\n";
+
+    void saw(std::string_view bytes)
+    {
+        if (bytes.empty())
+            return;
+        wrote = true;
+        ended = bytes.back() == '\n' || bytes.back() == '\r';
+        const std::size_t at = bytes.find_last_of("\r\n");
+        if (at == std::string_view::npos)
+            return;
+        if (bytes[at] == '\r')
+            lineEnd = "\r";
+        else
+            lineEnd = at > 0 && bytes[at - 1] == '\r' ? "\r\n" : "\n";
+    }
+};
+
+// Streams one open input through a converter of its own. Among several inputs, each one's last
+// line ends with a line end, also where the input ended without one or a read cut it, so that
+// the next input's first line is a line of its own.
 Outcome ConvertOne(int fd, const std::string &name, const CalcOptions &options,
                    const CalculationSettings &settings, Progress &progress, const Spread &spread)
 {
     const auto message = [&](const std::string &text) { Message(progress, text); };
     CsvConverter converter(settings, options, name, message);
+    OutputEnd end;
     const ChunkSink sink{
-        [](ByteBuffer &out) { return WriteAll(out); }, message,
-        [&](std::uint64_t bytes, std::uint64_t lines) { progress.update(bytes, lines); }};
+        [&](ByteBuffer &out) {
+            end.saw(out.view());
+            return WriteAll(out);
+        },
+        message, [&](std::uint64_t bytes, std::uint64_t lines) { progress.update(bytes, lines); }};
     const ChunksResult result = ConvertStream(fd, converter, spread.jobs, spread.chunkBytes, sink);
     if (result.outputFailed)
         return Outcome::OutputFailed;
+    if (options.operands.size() > 1 && end.wrote && !end.ended &&
+        !WriteAllBytes(STDOUT_FILENO, end.lineEnd.data(), end.lineEnd.size()))
+        return Outcome::OutputFailed;
     return result.readFailed || result.badRows ? Outcome::BadInput : Outcome::Done;
+}
+
+// Columns by name must be in every named input's first line: each input's first records are
+// read and its columns looked up before anything is written, so that a name one of them lacks
+// is a usage error with no output. Inputs that cannot be read are told when they are converted.
+void CheckColumnNames(const CalcOptions &options, const CalculationSettings &settings)
+{
+    if (options.operands.size() < 2 ||
+        (options.dryColumn.name.empty() && options.wetColumn.name.empty()))
+        return;
+    std::vector<char> piece(ChunkBytes);
+    for (const std::string &input : options.operands) {
+        std::uint64_t size = 0;
+        const int fd = input == "-" ? -1 : OpenInput(input, size);
+        if (fd < 0)
+            continue;
+        CsvConverter converter(settings, options, input, [](const std::string &) {});
+        std::size_t read = 0;
+        ssize_t n = 0;
+        try {
+            while (!converter.started() && !converter.refused() && read < 2 * ChunkBytes &&
+                   (n = ::read(fd, piece.data(), piece.size())) > 0) {
+                read += std::size_t(n);
+                converter.feed(piece.data(), std::size_t(n));
+                converter.output().clear();
+            }
+            if (!converter.started() && n == 0)
+                converter.finish();
+        } catch (...) {
+            ::close(fd);
+            throw;
+        }
+        ::close(fd);
+    }
 }
 
 // The threads and, for the tests, a chunk size small enough that small files cross many chunk
@@ -116,6 +183,7 @@ int ConvertFiles(const CalcOptions &options, const CalculationSettings &settings
         inputs.emplace_back("-");
     Progress progress(!options.quiet && ::isatty(STDERR_FILENO));
     const Spread spread = SpreadOf(options);
+    CheckColumnNames(options, settings);
     struct stat output;
     const bool outputKnown = ::fstat(STDOUT_FILENO, &output) == 0 && S_ISREG(output.st_mode);
     int status = 0;

@@ -34,12 +34,29 @@ void ConvertMessages::replay(const std::vector<ConvertEvent> &events, std::uint6
             resolvePending(-1);
             report_(located());
             break;
+        case ConvertEvent::Kind::AboveSaturation:
+            if (aboveSaturation_ == 0)
+                firstAboveSaturation_ = base + event.line;
+            aboveSaturation_ += event.count;
+            break;
         case ConvertEvent::Kind::Input:
             resolvePending(-1);
             report_(name_ + ": " + event.why);
             break;
         }
     }
+}
+
+void ConvertMessages::finish()
+{
+    resolvePending(-1);
+    if (aboveSaturation_ == 0)
+        return;
+    report_(name_ + ": " + std::to_string(aboveSaturation_) +
+            (aboveSaturation_ == 1 ? " row has" : " rows have") +
+            " the wet bulb above the dry bulb, a humidity above 100 %, the first at line " +
+            std::to_string(firstAboveSaturation_) + "; the figures are kept");
+    aboveSaturation_ = 0;
 }
 
 void ConvertMessages::resolvePending(int column)

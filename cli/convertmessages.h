@@ -20,12 +20,16 @@ struct ConvertEvent
         // Any other message about the row at line.
         Row,
         // A message about the whole input, without a line.
-        Input
+        Input,
+        // count rows with the wet bulb above the dry bulb, the first at line: told once, at
+        // the end of the input.
+        AboveSaturation
     };
     Kind kind;
     int column = 0;
     std::uint64_t line = 0;
     std::string why;
+    std::uint64_t count = 0;
 };
 
 // The messages of one input, one line each: "name:line: why". The first data row's bad-field
@@ -43,8 +47,8 @@ public:
     void setHeaderNames(std::vector<std::string> names) { headerNames_ = std::move(names); }
     // Reports the events of a piece of input whose first line is line base + 1.
     void replay(const std::vector<ConvertEvent> &events, std::uint64_t base);
-    // The input has ended: a message still held is reported.
-    void finish() { resolvePending(-1); }
+    // The input has ended: a message still held is reported, and the rows above saturation.
+    void finish();
 
 private:
     void resolvePending(int column);
@@ -56,4 +60,5 @@ private:
     bool dataSeen_ = false;
     std::string pending_;
     int pendingColumn_ = 0;
+    std::uint64_t aboveSaturation_ = 0, firstAboveSaturation_ = 0;
 };

@@ -143,6 +143,7 @@ void CsvConverter::convertChunk(const char *data, std::size_t size, bool atEnd, 
     // A record too long to keep goes on in the next chunk, which counts only its own line ends.
     if (skipping_)
         line_ += scan_.lines();
+    aboveSaturationEvent();
 }
 
 // Before the first line goes out, the input is looked at as a whole: the kinds of file that
@@ -486,11 +487,14 @@ void CsvConverter::fieldsRow(std::string_view dryField, std::string_view wetFiel
             badField(isDry, isDry ? dryField : wetField);
             return;
         }
-        dataEvent();
         if (dryKind == FieldKind::Empty || wetKind == FieldKind::Empty) {
+            dataEvent();
             emptyColumns();
             return;
         }
+        if (outOfRange(dry, wet, dryField, wetField))
+            return;
+        dataEvent();
     } catch (const CalcFault &fault) {
         dataEvent();
         badRow(std::string("cannot compute: ") + fault.what());
@@ -549,6 +553,27 @@ std::string CsvConverter::shown(std::string_view field) const
     return '"' + ShownText(kept, charset_) + (field.size() > kept.size() ? "...\"" : "\"");
 }
 
+// A temperature outside the readings' range: told as a field in the wrong column may be (a
+// date serial such as 45306.33), with an empty result.
+bool CsvConverter::outOfRange(double dry, double wet, std::string_view dryField,
+                              std::string_view wetField)
+{
+    const auto outside = [](double t) { return !(t >= LowestReading && t <= HighestReading); };
+    if (!outside(dry) && !outside(wet))
+        return false;
+    const bool isDry = outside(dry);
+    const int column = (isDry ? dryIndex_ : wetIndex_) + 1;
+    bad_ = true;
+    emptyColumns();
+    ++dataEvents_;
+    events_.push_back({ConvertEvent::Kind::BadField, column, recordLine_,
+                       std::string(isDry ? "the dry-bulb field" : "the wet-bulb field") +
+                           " (column " + std::to_string(column) + ") " +
+                           shown(isDry ? dryField : wetField) +
+                           " is no reading: readings are from -50 to 100 °C"});
+    return true;
+}
+
 // Only the first two data rows of a batch of events can decide anything about the held
 // message; the rows after them need no event.
 void CsvConverter::dataEvent()
@@ -557,8 +582,19 @@ void CsvConverter::dataEvent()
         events_.push_back({ConvertEvent::Kind::Data});
 }
 
+// The rows above saturation of a batch of events are one event, at its end.
+void CsvConverter::aboveSaturationEvent()
+{
+    if (aboveSaturation_ == 0)
+        return;
+    events_.push_back(
+        {ConvertEvent::Kind::AboveSaturation, 0, firstAboveSaturation_, {}, aboveSaturation_});
+    aboveSaturation_ = 0;
+}
+
 void CsvConverter::replayEvents()
 {
+    aboveSaturationEvent();
     messages_.replay(events_, 0);
     events_.clear();
     dataEvents_ = 0;
@@ -591,6 +627,8 @@ void CsvConverter::compute(double dry, double wet)
             text = closeFigure(start, WriteRoundedText(start, q.humidityDeficit));
         }
         out_.commit(text);
+        if (wet > dry && aboveSaturation_++ == 0)
+            firstAboveSaturation_ = recordLine_;
     } catch (const CalcFault &fault) {
         out_.truncate(mark);
         badRow(std::string("cannot compute: ") + fault.what());

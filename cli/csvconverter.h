@@ -28,6 +28,10 @@ class CsvConverter
 {
 public:
     static constexpr std::size_t MaxRecordBytes = 1 << 20;
+    // The temperatures a reading in a file may have: the saturation formula is the one over
+    // water, and no wet bulb passes the boiling point. Outside them a field is told, not
+    // computed.
+    static constexpr double LowestReading = -50, HighestReading = 100;
 
     using Report = std::function<void(const std::string &)>;
 
@@ -46,6 +50,8 @@ public:
     // True when the input is one the converter does not read (UTF-16): nothing of it is
     // written, and the rest of it need not be fed.
     bool refused() const { return refused_; }
+    // Whether the first records have decided the separator, the columns and the dialect.
+    bool started() const { return started_; }
     std::uint64_t lines() const { return line_ - 1; }
 
     // Whether what was fed so far ends at a record boundary, past the first record, with the
@@ -92,6 +98,8 @@ private:
     bool passThrough(bool atEnd);
     void badRow(const std::string &why);
     void dataEvent();
+    void aboveSaturationEvent();
+    bool outOfRange(double dry, double wet, std::string_view dryField, std::string_view wetField);
     void replayEvents();
 
     CalculationSettings settings_;
@@ -117,6 +125,8 @@ private:
     ByteBuffer out_;
     std::vector<ConvertEvent> events_;
     int dataEvents_ = 0;
+    // Rows with the wet bulb above the dry bulb since the last events were handed on.
+    std::uint64_t aboveSaturation_ = 0, firstAboveSaturation_ = 0;
     std::uint64_t line_ = 1;
     std::uint64_t recordLine_ = 1;
     bool started_ = false, firstDone_ = false;

@@ -486,7 +486,8 @@ void TestWetraCalc::conversionFaults_data()
         << QByteArray("dry,wet,relative_humidity\n25,20,63.3\nx,20,\n25,\n-300,20,\n30,25,66.8\n")
         << QByteArray("wetra-calc: in.csv:3: the dry-bulb field (column 1) \"x\" is not a number\n"
                       "wetra-calc: in.csv:4: no field 2\n"
-                      "wetra-calc: in.csv:5: cannot compute: invalid argument\n")
+                      "wetra-calc: in.csv:5: the dry-bulb field (column 1) \"-300\" is no reading: "
+                      "readings are from -50 to 100 °C\n")
         << 1;
     QTest::newRow("a quote left open to the end")
         << QStringList{"-c"} << QByteArray("25,20\n\"30,25\n") << none
@@ -576,6 +577,32 @@ void TestWetraCalc::conversionFaults_data()
                       "wetra-calc: (standard input):4: the dry-bulb field (column 1) \"y\" is not "
                       "a number\n")
         << 1;
+    QTest::newRow("a date serial where the dry bulb should be: no reading, columns hinted")
+        << QStringList{"-c"} << QByteArray("date,dry,wet\n45306.33,25,20\n45306.34,25.5,20.1\n")
+        << none
+        << QByteArray("date,dry,wet,relative_humidity\n45306.33,25,20,\n45306.34,25.5,20.1,\n")
+        << QByteArray("wetra-calc: (standard input):2: the dry-bulb field (column 1) \"45306.33\" "
+                      "is no reading: readings are from -50 to 100 °C (--columns picks the dry and "
+                      "wet columns, by number or by the first line's names: date, dry, wet)\n"
+                      "wetra-calc: (standard input):3: the dry-bulb field (column 1) \"45306.34\" "
+                      "is no reading: readings are from -50 to 100 °C\n")
+        << 1;
+    QTest::newRow("the readings' bounds are readings")
+        << QStringList{"-c"} << QByteArray("100,100\n-50,-50\n-50.1,-50\n") << none
+        << QByteArray("100,100,100\n-50,-50,100\n-50.1,-50,\n")
+        << QByteArray("wetra-calc: (standard input):3: the dry-bulb field (column 1) \"-50.1\" is "
+                      "no reading: readings are from -50 to 100 °C\n")
+        << 1;
+    QTest::newRow("several files: each one's last line ends, in its own line end")
+        << QStringList{"-c", "a.csv", "b.csv", "c.csv"} << QByteArray()
+        << Files{{"a.csv", "25,20\r\n30,25"}, {"b.csv", "20,15"}, {"c.csv", "10,8"}}
+        << QByteArray("25,20,63.3\r\n30,25,66.8\r\n20,15,58.7\n10,8,76.5\n") << QByteArray() << 0;
+    QTest::newRow("several files: a name one of them lacks, nothing written")
+        << QStringList{"-c", "--columns", "dry,wet", "a.csv", "b.csv"} << QByteArray()
+        << Files{{"a.csv", "dry,wet\n25,20\n"}, {"b.csv", "t,tw\n25,20\n"}} << QByteArray()
+        << "wetra-calc: b.csv: no column named \"dry\" in the first line, whose names are: t, tw" +
+               Usage
+        << 2;
     QTest::newRow("a pressure beyond the double range faults every row")
         << QStringList{"-c", "-p", "1e999"} << QByteArray("25,20\n30,25\n") << none
         << QByteArray("25,20,\n30,25,\n")
@@ -1130,6 +1157,12 @@ void TestWetraCalc::laterRecordsAtAnyJobs_data()
                       "25,20,63.3,20,17.5,14.6,8.5\n")
         << QByteArray("wetra-calc: in.csv:3: the dry-bulb field (column 1) \"x\" is not a number\n"
                       "wetra-calc: in.csv:5: no field 2\n");
+    QTest::newRow("wet above dry: counted over every chunk, told once at the end")
+        << QStringList{} << QByteArray("25,20\n20,25\nx,1\n20,25\n10,12\n") << small
+        << QByteArray("25,20,63.3\n20,25,149.8\nx,1,\n20,25,149.8\n10,12,125.1\n")
+        << QByteArray("wetra-calc: in.csv:3: the dry-bulb field (column 1) \"x\" is not a number\n"
+                      "wetra-calc: in.csv: 3 rows have the wet bulb above the dry bulb, a humidity "
+                      "above 100 %, the first at line 2; the figures are kept\n");
 }
 
 void TestWetraCalc::laterRecordsAtAnyJobs()
