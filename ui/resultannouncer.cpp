@@ -6,8 +6,20 @@
 #include <QAccessibleObject>
 #include <QWidget>
 #include <QtGlobal>
+#include <chrono>
 
 namespace {
+
+qint64 (*ClockForTests)() = nullptr;
+
+qint64 Now()
+{
+    if (ClockForTests)
+        return ClockForTests();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // Qt 6.4 has no announcement, and Orca 43 speaks live regions only in web content and the
 // change of a description only with a text that Qt 6.4 does not send. What it does speak is a
@@ -47,8 +59,9 @@ private:
 
 ResultAnnouncer::ResultAnnouncer(QWidget &window) : QObject(&window), window_(window)
 {
+    settle_.setObjectName(QStringLiteral("settle"));
+    settle_.setParent(this);
     settle_.setSingleShot(true);
-    settle_.setInterval(SettleMilliseconds);
     connect(&settle_, &QTimer::timeout, this, &ResultAnnouncer::announce);
 }
 
@@ -57,7 +70,13 @@ void ResultAnnouncer::resultShown(const QString &text)
     if (text == shown_)
         return;
     shown_ = text;
-    settle_.start();
+    shownAt_ = Now();
+    settle_.start(SettleMilliseconds);
+}
+
+void ResultAnnouncer::setClockForTests(qint64 (*now)())
+{
+    ClockForTests = now;
 }
 
 QString ResultAnnouncer::SpokenText(const QString &result)
@@ -69,6 +88,13 @@ QString ResultAnnouncer::SpokenText(const QString &result)
 
 void ResultAnnouncer::announce()
 {
+    // The timer only wakes the announcer; the clock says whether the result has stood (a
+    // test wakes it at times of its own clock).
+    const qint64 standing = Now() - shownAt_;
+    if (standing < SettleMilliseconds) {
+        settle_.start(int(SettleMilliseconds - standing));
+        return;
+    }
     if (shown_ == stood_)
         return;
     stood_ = shown_;
@@ -80,6 +106,7 @@ void ResultAnnouncer::announce()
 
 void ResultAnnouncer::present(const QString &message)
 {
+    Q_EMIT presented(message);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(&window_, message);
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);

@@ -27,6 +27,16 @@ public:
     // notice as it stands.
     static QString SpokenText(const QString &result);
 
+    // A test hook, never set by the program: the clock, in milliseconds, that a result's
+    // standing is measured by (the steady clock when null), so that a test can say how much
+    // time has passed. The settle timer only wakes the announcer; this clock decides.
+    static void setClockForTests(qint64 (*now)());
+
+Q_SIGNALS:
+    // Each message given to a screen reader, as it is given; for the tests, which run where
+    // no accessibility bus listens.
+    void presented(const QString &message);
+
 private:
     void announce();
     void present(const QString &message);
@@ -34,6 +44,7 @@ private:
     QWidget &window_;
     QTimer settle_;
     QString shown_;
+    qint64 shownAt_ = 0;
     // The last result that stood; an empty one stands too, so a result typed again after the
     // inputs were emptied is spoken again.
     QString stood_;
