@@ -363,6 +363,23 @@ private Q_SLOTS:
             QCOMPARE(FileType(path + ".target"), mode_t(0));
     }
 
+    // A store over the 4 MiB bound is not read whole, so a save of what was read would cut
+    // its tail: start-up takes none of it, and the exit leaves it as it was and says so.
+    void storeOverTheBoundKept()
+    {
+        const QByteArray head = SampleStore() + "; ";
+        const QByteArray store =
+            head + QByteArray((4 << 20) - head.size(), 'x') + "\nSyukusyo=True\n";
+        writeStoreFile(store);
+        run_.start();
+        verifyRunning();
+        QCOMPARE(run_.mainClientArea(), TwipsPoint(435, 1005));
+        Find<QAction>(run_.main(), "mnusyuuryo")->trigger();
+        QCOMPARE(run_.ended(), 1);
+        QCOMPARE(run_.forms().exitStatus(), 1);
+        QCOMPARE(ContentOf(QFile::encodeName(storeFile_)), store);
+    }
+
     // A configuration directory whose name is not UTF-8 (設定 in Shift-JIS), through either
     // variable: the store is read and saved there, and nothing appears beside it.
     void storeInADirectoryNamedInShiftJis_data()
@@ -428,7 +445,10 @@ private Q_SLOTS:
         QTest::newRow("a process that is gone, this host")
             << QByteArray::number(GonePid()) + "\nWetra\n" + host + '\n'
             << 0 << true;
-        QTest::newRow("another host") << QByteArray("1\nWetra\nsomewhere-else\n") << 0 << true;
+        // This live program's id, so that only the host makes the lock stale.
+        QTest::newRow("another host")
+            << QByteArray::number(::getpid()) + "\nWetra\nsomewhere-else\n"
+            << 0 << true;
         QTest::newRow("an old lock that names no process") << QByteArray("garbage") << 3600 << true;
         QTest::newRow("a live process of another program, this host")
             << QByteArray("(sleep)\nWetra\n" + host + '\n') << 0 << true;

@@ -134,6 +134,47 @@ private Q_SLOTS:
         QCOMPARE(read.bytes, QByteArray("1000\r\n"));
     }
 
+    void linkOwners_data()
+    {
+        QTest::addColumn<bool>("unprivileged");
+        QTest::addColumn<uint>("owner");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("root follows its own link") << false << 0u << true;
+        QTest::newRow("root refuses uid 65534's link") << false << uint(Unprivileged::Uid) << false;
+        QTest::newRow("uid 65534 follows its own link") << true << uint(Unprivileged::Uid) << true;
+        QTest::newRow("uid 65534 follows root's link") << true << 0u << true;
+        QTest::newRow("uid 65534 refuses another user's link")
+            << true << uint(Unprivileged::Uid - 1) << false;
+    }
+    // With Links::OwnOnly a link is followed when it belongs to the reader or to root, who
+    // made the system's links: for root the two are one, so each clause is also read by
+    // uid 65534. The target is readable by everyone, so only the link's owner decides.
+    void linkOwners()
+    {
+        QFETCH(bool, unprivileged);
+        QFETCH(uint, owner);
+        QFETCH(bool, followed);
+        if (!Unprivileged::RunningAsRoot())
+            SKIP_WITHOUT_FACILITY("only root can give a link to another user");
+        const QByteArray content("1013\r\n");
+        MakeFileKind("target", FileKind::Regular, false, content);
+        QCOMPARE(::chmod("target", 0644), 0);
+        QCOMPARE(::symlink("target", "wetra.dat"), 0);
+        if (unprivileged)
+            Unprivileged::HandOver(QDir::currentPath());
+        QCOMPARE(::lchown("wetra.dat", owner, owner), 0);
+        const auto check = [&] {
+            QCOMPARE(LinkIsOwn("wetra.dat"), followed);
+            const RegularFileRead read = ReadRegularFile("wetra.dat", 100, Links::OwnOnly);
+            QCOMPARE(read.readable, followed);
+            QCOMPARE(read.bytes, followed ? content : QByteArray());
+        };
+        if (unprivileged)
+            Unprivileged::Run(check);
+        else
+            check();
+    }
+
     // A file its owner may not read is no file to read, also when the tests run as root.
     void unreadable()
     {

@@ -95,6 +95,12 @@ private Q_SLOTS:
         QTest::newRow("hex and octal escapes")
             << Bytes("[Option]\nTop=\\x3100\\60\\x35\n") << Text(QStringLiteral("\u310005"));
         QTest::newRow("empty value") << Bytes("[Option]\nTop=\n") << Text("");
+        // Qt 6 streams a boolean variant as its type (1), a null flag and the value: what
+        // QDataStream writes for QVariant(true) and QVariant(false).
+        QTest::newRow("a boolean variant with the null flag, true")
+            << Bytes("[Option]\nTop=@Variant(\\0\\0\\0\\x1\\0\\x1)\n") << Text("True");
+        QTest::newRow("a boolean variant with the null flag, false")
+            << Bytes("[Option]\nTop=@Variant(\\0\\0\\0\\x1\\0\\0)\n") << Text("False");
         QTest::newRow("invalid UTF-8 reads as replacement characters")
             << Bytes("[Option]\nTop=\xff\n") << Text(QStringLiteral("\ufffd"));
     }

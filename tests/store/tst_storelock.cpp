@@ -75,8 +75,10 @@ private Q_SLOTS:
         QTest::newRow("stale: a process that is gone, this host")
             << InPlace::Lock << QByteArray::number(GonePid()) + "\nWetra\n" + host + '\n'
             << 0 << S::Held;
+        // This live program's id, so that only the host makes the lock stale.
         QTest::newRow("stale: another host")
-            << InPlace::Lock << QByteArray("1\nWetra\nsomewhere-else\n") << 0 << S::Held;
+            << InPlace::Lock << QByteArray::number(::getpid()) + "\nWetra\nsomewhere-else\n"
+            << 0 << S::Held;
         QTest::newRow("stale: no content, older than any save")
             << InPlace::Lock << QByteArray() << 60 << S::Held;
         QTest::newRow("held: this live program, this host")
@@ -108,13 +110,35 @@ private Q_SLOTS:
             QCOMPARE(lock.path(), lockPath);
             if (state == StoreLock::State::Held)
                 QVERIFY(Exists(lockPath));
-            if (content.startsWith(QByteArray::number(::getpid()) + '\n'))
+            if (state == StoreLock::State::Blocked &&
+                content.startsWith(QByteArray::number(::getpid()) + '\n'))
                 QCOMPARE(lock.holder(), qint64(::getpid()));
         }
         // A holder gets about five seconds to finish its save, no more: an exit must not hang.
         QVERIFY2(waited.elapsed() < 8000, qPrintable(QString::number(waited.elapsed())));
         // Held, the lock is removed when done; someone else's stays as it was.
         QCOMPARE(Exists(lockPath), state != StoreLock::State::Held);
+    }
+
+    // Another user's instance, alive and saving: kill(pid, 0) on it fails with EPERM, which
+    // tells that it lives. Root never gets EPERM, so the lock is met by uid 65534 and names
+    // this process, root's instance of the same program.
+    void anotherUsersLiveInstance()
+    {
+        if (!Unprivileged::RunningAsRoot())
+            SKIP_WITHOUT_FACILITY("only root can run an instance as another user");
+        const qint64 holder = ::getpid();
+        const QByteArray content = QByteArray::number(holder) + "\nWetra\n" + HostName() + '\n';
+        Unprivileged::HandOver(QDir::currentPath());
+        Unprivileged::Run([&] {
+            MakeFileKind("Wetra.conf.lock", FileKind::Regular, false, content);
+            {
+                const StoreLock lock("Wetra.conf");
+                QCOMPARE(lock.state(), StoreLock::State::Blocked);
+                QCOMPARE(lock.holder(), holder);
+            }
+            QVERIFY(Exists("Wetra.conf.lock"));
+        });
     }
 
     // A directory that takes no new file: no one can lock there, so there is no one to wait for.

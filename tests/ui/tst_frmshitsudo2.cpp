@@ -3,8 +3,10 @@
 #include "frmshitsudo2.h"
 #include "frmver.h"
 #include "guitest.h"
+#include "resultannouncer.h"
 #include "runningforms.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
@@ -41,6 +43,17 @@ private:
         QTest::mouseClick(Find<QPushButton>(compact(), "cmdreturn"), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
         QApplication::setActiveWindow(&main());
+    }
+
+    // What the window's notification for a screen reader says: empty until it has presented
+    // one. Without a screen reader the accessibility events go nowhere, but the notification
+    // they show holds its text.
+    static QString Presented(QWidget &window)
+    {
+        QObject *const notification = window.findChild<QObject *>(QStringLiteral("announcement"));
+        QAccessibleInterface *const iface =
+            notification ? QAccessible::queryAccessibleInterface(notification) : nullptr;
+        return iface ? iface->text(QAccessible::Name) : QString();
     }
 
     static bool onTop(const QWidget &window)
@@ -122,6 +135,37 @@ private Q_SLOTS:
             toMain();
         QCOMPARE(Find<QLabel>(compact(), "lblshitsudo")->text(), QStringLiteral("61.1"));
         QCOMPARE(Find<QLabel>(main(), "lblshitsudo")->text(), QStringLiteral("61.1"));
+    }
+
+    void onlyTheWindowInUseSpeaks_data()
+    {
+        QTest::addColumn<bool>("compactInUse");
+        QTest::newRow("main window in use") << false;
+        QTest::newRow("compact window in use") << true;
+    }
+    // Every tick computes both windows, so one tick changes the result of the window not in
+    // use too; only the window in use tells the screen reader. The other one's result settled
+    // at the same tick as the one told, so a further settling time is past its moment too,
+    // however slow the machine.
+    void onlyTheWindowInUseSpeaks()
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("from Qt 6.8 a result is told through an announcement event, not a notification");
+#endif
+        QFETCH(bool, compactInUse);
+        if (compactInUse)
+            toCompact();
+        Find<QLineEdit>(main(), "txtkankyu")->setText("25");
+        Find<QLineEdit>(main(), "txtshittukyu")->setText("20");
+        Find<QLineEdit>(compact(), "txtkankyu")->setText("30");
+        Find<QLineEdit>(compact(), "txtshittukyu")->setText("25");
+        nextTick();
+        QWidget &inUse = compactInUse ? static_cast<QWidget &>(compact()) : main();
+        QWidget &other = compactInUse ? static_cast<QWidget &>(main()) : compact();
+        QTRY_COMPARE(Presented(inUse), compactInUse ? QStringLiteral("相対湿度 66.8 パーセント")
+                                                    : QStringLiteral("相対湿度 63.3 パーセント"));
+        QTest::qWait(ResultAnnouncer::SettleMilliseconds);
+        QCOMPARE(Presented(other), QString());
     }
 
     void onTopFollowsTheModeAtEverySwitch_data()
