@@ -5,6 +5,7 @@
 #include "regularfile.h"
 #include "storelock.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <pwd.h>
@@ -24,28 +25,67 @@ QByteArray HomeDirectory()
     return entry && entry->pw_dir ? QByteArray(entry->pw_dir) : QByteArray();
 }
 
-// Creates the directories up to path that do not exist yet, private to the user as new
-// configuration directories are meant to be.
-void MakeDirectories(const QByteArray &path)
+// Where the store goes under XDG_CONFIG_HOME, or under the home directory when that is not set.
+struct Base
 {
-    for (qsizetype slash = path.indexOf('/', 1); slash != -1; slash = path.indexOf('/', slash + 1))
-        ::mkdir(path.left(slash).constData(), 0700);
-    ::mkdir(path.constData(), 0700);
+    QByteArray directory;
+    bool home = false;
+};
+
+Base ConfigBase()
+{
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    // A relative XDG_CONFIG_HOME is not valid and is ignored, as the base directory rules say.
+    if (config.startsWith('/'))
+        return {config, false};
+    return {HomeDirectory(), true};
+}
+
+// Why no directory can be made for the store below the home directory, which is the user's and
+// never made here; empty when it is a directory.
+QByteArray HomeUnusable(const QByteArray &home)
+{
+    struct stat status
+    {
+    };
+    if (::stat(home.constData(), &status) != 0)
+        return "the home directory " + home +
+               (errno == ENOENT ? QByteArray(" does not exist")
+                                : QByteArray(": ") + std::strerror(errno));
+    return S_ISDIR(status.st_mode) ? QByteArray()
+                                   : "the home directory " + home + " is no directory";
+}
+
+// Creates the directories below base up to path that do not exist yet (from the root where
+// base is empty), private to the user as new configuration directories are meant to be. Why
+// one could not be made; empty when path is a directory now.
+QByteArray MakeDirectories(const QByteArray &base, const QByteArray &path)
+{
+    for (qsizetype slash = path.indexOf('/', std::max<qsizetype>(base.size(), 1));;
+         slash = path.indexOf('/', slash + 1)) {
+        const QByteArray step = slash == -1 ? path : path.left(slash);
+        struct stat status
+        {
+        };
+        if (::stat(step.constData(), &status) == 0) {
+            if (!S_ISDIR(status.st_mode))
+                return step + " is no directory";
+        } else if (::mkdir(step.constData(), 0700) != 0 && errno != EEXIST) {
+            return "cannot make the directory " + step + ": " + std::strerror(errno);
+        }
+        if (slash == -1)
+            return {};
+    }
 }
 
 } // namespace
 
 QByteArray PreferencesStore::Path()
 {
-    QByteArray config = qgetenv("XDG_CONFIG_HOME");
-    // A relative XDG_CONFIG_HOME is not valid and is ignored, as the base directory rules say.
-    if (!config.startsWith('/')) {
-        const QByteArray home = HomeDirectory();
-        if (home.isEmpty())
-            return {};
-        config = home + "/.config";
-    }
-    return config + "/Wetra/Wetra.conf";
+    const Base base = ConfigBase();
+    if (base.directory.isEmpty())
+        return {};
+    return base.directory + (base.home ? "/.config" : "") + "/Wetra/Wetra.conf";
 }
 
 PreferencesStore PreferencesStore::Read()
@@ -86,8 +126,19 @@ PreferencesStore::Saved PreferencesStore::Save(const QList<std::pair<QByteArray,
     const QByteArray path = Path();
     if (path.isEmpty())
         return {false, "there is neither XDG_CONFIG_HOME nor a home directory"};
-    MakeDirectories(DirectoryOf(path));
+    const Base base = ConfigBase();
+    if (base.home) {
+        const QByteArray unusable = HomeUnusable(base.directory);
+        if (!unusable.isEmpty())
+            return {false, unusable};
+    }
+    const QByteArray made =
+        MakeDirectories(base.home ? base.directory : QByteArray(), DirectoryOf(path));
+    if (!made.isEmpty())
+        return {false, made};
     const StoreLock lock(path);
+    if (lock.state() == StoreLock::State::Failed)
+        return {false, "cannot make the lock " + lock.path() + ": " + std::strerror(lock.error())};
     if (lock.state() == StoreLock::State::Blocked) {
         if (lock.holder() != 0)
             return {false, "another instance (process " + QByteArray::number(lock.holder()) +

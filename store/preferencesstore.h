@@ -37,10 +37,12 @@ public:
     };
 
     // Reads the store afresh under its lock, sets the given keys and writes it back, keeping
-    // every other line of it. Leaves it alone when it is no regular file, cannot be read (also
-    // another user's link), is too large to read whole, or when another instance of the program
-    // holds the lock for longer than about five seconds or something that is no lock stands in
-    // its place; not saved then, as when the save fails.
+    // every other line of it. Another instance's save is waited for as long as it runs, so the
+    // last to exit has its say. Leaves the store alone when it is no regular file, cannot be
+    // read (also another user's link), is too large to read whole, when there is no home
+    // directory to keep it in, when the lock cannot be made, or when a lock that nothing can
+    // tell from a lost one stays for about five seconds or something that is no lock stands in
+    // its place; not saved then, as when the save fails, and the reason names the cause.
     static Saved Save(const QList<std::pair<QByteArray, QString>> &entries);
 
     // Far above any store a person or a program writes; keeps a huge file from filling memory.

@@ -1,27 +1,43 @@
 #include "storelock.h"
 
 #include "regularfile.h"
+#include "writeall.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QRandomGenerator>
 #include <QThread>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// A save takes milliseconds, and about a second where each sync takes half of one (a busy
-// disk, a network home); a lock older than this was left by a save that never ended, whatever
-// process its id names now.
+// Where only a lock's age can tell (a lock of an older program, or of another PID namespace on
+// a file system without flock): a save takes milliseconds, and about a second where each sync
+// takes half of one; a lock older than this was left by a save that never ended.
 constexpr int StaleSeconds = 10;
-// How long an exit waits for another instance of the program to finish its save: long enough
-// for a save on a slow disk, so that the last one to exit still has its say.
+// How long an exit waits for a holder that nothing can tell from one that is gone. A holder
+// known to be saving is waited for as long as its save runs.
 constexpr int WaitMilliseconds = 5000;
+
+// The lines of the lock's content, after Qt's three.
+enum Line
+{
+    PidLine,
+    NameLine,
+    HostLine,
+    BootLine,
+    NamespaceLine,
+    StartLine,
+    TokenLine,
+    Lines
+};
 
 QByteArray HostName()
 {
@@ -74,78 +90,301 @@ bool IsThisProgram(qint64 pid)
     return name == CommandName(::getpid());
 }
 
+QByteArray BootId()
+{
+    static const QByteArray id =
+        ReadRegularFile("/proc/sys/kernel/random/boot_id", 256).bytes.trimmed();
+    return id;
+}
+
+QByteArray PidNamespace()
+{
+    char target[64];
+    const ssize_t size = ::readlink("/proc/self/ns/pid", target, sizeof target);
+    return size > 0 ? QByteArray(target, size) : QByteArray();
+}
+
+// When the process started, in clock ticks after boot (field 22 of its stat); empty when it is
+// gone or cannot be seen. Together with the boot, the process id and its namespace, it names one
+// process: a later one given the same id starts later.
+QByteArray StartTime(qint64 pid)
+{
+    const QByteArray stat = ReadRegularFile(ProcEntry(pid, "stat"), 4096).bytes;
+    // The command name before it stands in parentheses and may hold blanks and parentheses.
+    const qsizetype nameEnd = stat.lastIndexOf(')');
+    if (nameEnd < 0)
+        return {};
+    // Field 3, the state, is the first after the name.
+    return stat.mid(nameEnd + 2).split(' ').value(22 - 3);
+}
+
+// The file system keeps no flock: only the content can tell.
+bool NoFlock(int error)
+{
+    return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL || error == ENOSYS;
+}
+
+bool SameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+QByteArray ReadLock(int fd)
+{
+    QByteArray bytes(4096, Qt::Uninitialized);
+    qsizetype size = 0;
+    while (size < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + size, size_t(bytes.size() - size));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        size += got;
+    }
+    bytes.truncate(size);
+    return bytes;
+}
+
+QByteArray LockContent(const QByteArray &token)
+{
+    QByteArray content;
+    for (const QByteArray &line : {QByteArray::number(QCoreApplication::applicationPid()),
+                                   QCoreApplication::applicationName().toUtf8(), HostName(),
+                                   BootId(), PidNamespace(), StartTime(::getpid()), token})
+        content += line + '\n';
+    return content;
+}
+
+bool OlderThanAnySave(const struct stat &status)
+{
+    return std::time(nullptr) - status.st_mtime > StaleSeconds;
+}
+
 } // namespace
 
 StoreLock::StoreLock(const QByteArray &storePath) : path_(storePath + ".lock")
 {
-    const QDeadlineTimer deadline(WaitMilliseconds);
+    QRandomGenerator &random = *QRandomGenerator::system();
+    const QByteArray token =
+        QByteArray::number(random.generate64(), 16) + QByteArray::number(random.generate64(), 16);
+    content_ = LockContent(token);
+    const QByteArray made = path_ + '.' + token;
+    const int fd = makeBeside(made);
+    if (fd < 0)
+        return;
+    bool links = true;
+    QDeadlineTimer unsure(WaitMilliseconds);
     for (;;) {
-        if (create()) {
-            state_ = State::Held;
-            return;
+        const Placed placed = links ? linkInPlace(fd, made) : createInPlace();
+        if (placed == Placed::NoLinks) {
+            links = false;
+            continue;
         }
-        if (errno != EEXIST) {
-            state_ = errno == EACCES || errno == EPERM || errno == EROFS ? State::NotPossible
-                                                                         : State::Blocked;
-            return;
-        }
+        if (placed != Placed::Taken)
+            break;
         const Found found = examine();
         if (found == Found::NoLock)
-            return;
-        // A lock left by a process that is gone or is another program now, by a save that never
-        // ended, or by another host, which cannot be asked: waiting for it would only hold up
-        // the exit.
-        if (found == Found::Stale && ::unlink(path_.constData()) == 0 && !deadline.hasExpired())
+            break;
+        if (found == Found::Stale || found == Found::Gone)
             continue;
-        if (deadline.hasExpired())
-            return;
+        if (found == Found::Live)
+            unsure = QDeadlineTimer(WaitMilliseconds);
+        else if (unsure.hasExpired())
+            break;
         QThread::msleep(50);
     }
+    if (fd_ >= 0)
+        state_ = State::Held;
+    ::unlink(made.constData());
+    if (fd_ != fd)
+        ::close(fd);
 }
 
 StoreLock::~StoreLock()
 {
-    if (state_ == State::Held)
+    if (fd_ < 0)
+        return;
+    // Removed only while it is still this process's lock, and before its flock is let go, so
+    // that no one sees it in place with a free flock.
+    struct stat mine
+    {
+    };
+    struct stat there
+    {
+    };
+    if (::fstat(fd_, &mine) == 0 && ::lstat(path_.constData(), &there) == 0 &&
+        SameFile(mine, there))
         ::unlink(path_.constData());
+    ::close(fd_);
 }
 
-bool StoreLock::create()
+void StoreLock::fail(int error)
+{
+    state_ =
+        error == EACCES || error == EPERM || error == EROFS ? State::NotPossible : State::Failed;
+    error_ = error;
+}
+
+int StoreLock::makeBeside(const QByteArray &made)
+{
+    const int fd =
+        ::open(made.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) {
+        fail(errno);
+        return -1;
+    }
+    // A new file no one else has open. Where the file system keeps no flock, the content's ids
+    // tell instead.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    if (!WriteAllBytes(fd, content_.constData(), size_t(content_.size()))) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(made.constData());
+        fail(error);
+        return -1;
+    }
+    return fd;
+}
+
+StoreLock::Placed StoreLock::linkInPlace(int fd, const QByteArray &made)
+{
+    if (::link(made.constData(), path_.constData()) == 0) {
+        fd_ = fd;
+        return Placed::Done;
+    }
+    if (errno == EEXIST)
+        return Placed::Taken;
+    // A file system without hard links (FAT, some FUSE ones).
+    if (errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK || errno == ENOSYS)
+        return Placed::NoLinks;
+    fail(errno);
+    return Placed::Failed;
+}
+
+StoreLock::Placed StoreLock::createInPlace()
 {
     const int fd =
         ::open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0)
-        return false;
-    const QByteArray content = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
-                               QCoreApplication::applicationName().toUtf8() + '\n' + HostName() +
-                               '\n';
-    // A lock whose content did not get written still locks; the other side then sees it as
-    // fresh for a few seconds and stale after that.
-    [[maybe_unused]] const ssize_t wrote = ::write(fd, content.constData(), size_t(content.size()));
-    ::close(fd);
-    return true;
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return Placed::Taken;
+        fail(errno);
+        return Placed::Failed;
+    }
+    // Here the lock is in place before its content and its flock. One who found it free in
+    // between and broke it holds its flock now or has removed it: then try again.
+    struct stat mine
+    {
+    };
+    struct stat there
+    {
+    };
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || NoFlock(errno);
+    if (!locked || ::fstat(fd, &mine) != 0 || ::lstat(path_.constData(), &there) != 0 ||
+        !SameFile(mine, there)) {
+        ::close(fd);
+        return Placed::Taken;
+    }
+    if (!WriteAllBytes(fd, content_.constData(), size_t(content_.size()))) {
+        const int error = errno;
+        ::unlink(path_.constData());
+        ::close(fd);
+        fail(error);
+        return Placed::Failed;
+    }
+    fd_ = fd;
+    return Placed::Done;
 }
 
 StoreLock::Found StoreLock::examine()
 {
     holder_ = 0;
+    const int fd =
+        ::open(path_.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT ? Found::Gone : errno == ELOOP ? Found::NoLock : Found::LiveUnsure;
     struct stat status
     {
     };
-    if (::lstat(path_.constData(), &status) != 0)
-        return Found::Stale;
-    if (!S_ISREG(status.st_mode))
-        return Found::NoLock;
-    if (std::time(nullptr) - status.st_mtime > StaleSeconds)
-        return Found::Stale;
-    const RegularFileRead read = ReadRegularFile(path_, 4096);
-    const QList<QByteArray> lines = read.bytes.split('\n');
+    Found found = Found::NoLock;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        found = judge(fd, status);
+        if (found == Found::Stale)
+            found = breakStale(fd, status);
+    }
+    ::close(fd);
+    return found;
+}
+
+StoreLock::Found StoreLock::judge(int fd, const struct stat &status)
+{
+    const bool flockFree = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
+    const bool noFlock = !flockFree && NoFlock(errno);
+    const QList<QByteArray> lines = ReadLock(fd).split('\n');
     bool numeric = false;
-    const qint64 pid = lines.value(0).trimmed().toLongLong(&numeric);
-    // A lock whose content is not written yet: another program has just made it.
-    if (!numeric || lines.size() < 3)
+    const qint64 pid = lines.value(PidLine).trimmed().toLongLong(&numeric);
+    const bool whole = lines.size() > TokenLine && !lines.at(TokenLine).isEmpty();
+    if (!flockFree && !noFlock) {
+        holder_ = numeric ? pid : 0;
         return Found::Live;
-    if (lines.at(2).trimmed() != HostName() || ProcessIsGone(pid) || !IsThisProgram(pid))
+    }
+    // Every holder of this program holds the flock from before its lock is in place until it
+    // has removed it: one whose flock is free has lost its holder, whatever its age and
+    // whatever process its id names now. So has one whose content was never written.
+    if (flockFree && (whole || !numeric))
+        return Found::Stale;
+    if (whole)
+        return judgeByIds(lines, pid, status);
+    return judgeByAge(lines, pid, numeric, status);
+}
+
+// A lock of this program on a file system without flock.
+StoreLock::Found StoreLock::judgeByIds(const QList<QByteArray> &lines, qint64 pid,
+                                       const struct stat &status)
+{
+    // Another boot of this machine, or another machine, which cannot be asked.
+    if (lines.at(BootLine) != BootId())
+        return Found::Stale;
+    // A process that cannot be seen from here.
+    if (lines.at(NamespaceLine) != PidNamespace())
+        return OlderThanAnySave(status) ? Found::Stale : Found::LiveUnsure;
+    // This process's own id, but not its lock: the process that made it is gone.
+    if (pid == ::getpid())
+        return Found::Stale;
+    const QByteArray started = StartTime(pid);
+    if (started.isEmpty() || started != lines.at(StartLine))
         return Found::Stale;
     holder_ = pid;
     return Found::Live;
+}
+
+// A lock of an older program, which holds no flock and names its process by its id alone.
+StoreLock::Found StoreLock::judgeByAge(const QList<QByteArray> &lines, qint64 pid, bool numeric,
+                                       const struct stat &status)
+{
+    if (OlderThanAnySave(status))
+        return Found::Stale;
+    // A lock whose content is not written yet: another program has just made it.
+    if (!numeric || lines.size() <= HostLine)
+        return Found::LiveUnsure;
+    if (lines.at(HostLine).trimmed() != HostName() || ProcessIsGone(pid) || !IsThisProgram(pid))
+        return Found::Stale;
+    holder_ = pid;
+    return Found::LiveUnsure;
+}
+
+StoreLock::Found StoreLock::breakStale(int fd, const struct stat &status)
+{
+    // Broken under an exclusive flock, and only while the path still names the file judged: a
+    // second instance breaking it at the same moment finds it held, and a lock made since is
+    // another file. Over NFS an exclusive flock needs a file open for writing; there the check
+    // of the path is all.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && !NoFlock(errno) && errno != EBADF)
+        return Found::LiveUnsure;
+    struct stat there
+    {
+    };
+    if (::lstat(path_.constData(), &there) != 0 || !SameFile(status, there))
+        return Found::Gone;
+    return ::unlink(path_.constData()) == 0 ? Found::Stale : Found::LiveUnsure;
 }

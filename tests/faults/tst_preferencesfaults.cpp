@@ -7,6 +7,7 @@
 #include "fulldevice.h"
 #include "guitest.h"
 #include "missingfacility.h"
+#include "onfileevent.h"
 #include "preferencesstore.h"
 #include "runningforms.h"
 #include "testbytes.h"
@@ -25,7 +26,9 @@
 #include <csignal>
 #include <ctime>
 #include <dirent.h>
+#include <fcntl.h>
 #include <optional>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -101,6 +104,73 @@ QList<QByteArray> EntriesOf(const QByteArray &path)
         ::closedir(directory);
     }
     return names;
+}
+
+// A lock as this program writes it: Qt's three lines, then the boot, the PID namespace and the
+// start time of its process, and its token.
+QByteArray Lock(qint64 pid, const QByteArray &pidNamespace)
+{
+    return QByteArray::number(pid) + "\nWetra\n" + HostName() + '\n' +
+           ContentOf("/proc/sys/kernel/random/boot_id").trimmed() + '\n' + pidNamespace +
+           "\n1\n0123456789abcdef0123456789abcdef\n";
+}
+
+// What the process writes on standard error while it lives.
+class StandardErrorCapture
+{
+public:
+    StandardErrorCapture()
+    {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        std::FILE *file = std::tmpfile();
+        file_ = file ? ::dup(::fileno(file)) : -1;
+        if (file)
+            std::fclose(file);
+        ::dup2(file_, STDERR_FILENO);
+    }
+    ~StandardErrorCapture() { restore(); }
+    StandardErrorCapture(const StandardErrorCapture &) = delete;
+    StandardErrorCapture &operator=(const StandardErrorCapture &) = delete;
+
+    QByteArray text()
+    {
+        restore();
+        QByteArray bytes;
+        char buffer[4096];
+        ::lseek(file_, 0, SEEK_SET);
+        for (ssize_t got; (got = ::read(file_, buffer, sizeof buffer)) > 0;)
+            bytes.append(buffer, got);
+        return bytes;
+    }
+
+private:
+    void restore()
+    {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    int saved_ = -1;
+    int file_ = -1;
+};
+
+// A save of the store in a child process, as another instance's exit makes it, whose syncs wait
+// until the test writes a byte to release. The child ends 0 when it saved.
+pid_t SlowSaveInAChild(int release)
+{
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        FsyncFault::waitFd = release;
+        const bool saved =
+            PreferencesStore::Save({{"Top", QStringLiteral("9000")}, {"Left", "9000"}}).saved;
+        ::_exit(saved ? 0 : 1);
+    }
+    return child;
 }
 
 } // namespace
@@ -455,6 +525,11 @@ private Q_SLOTS:
         QTest::newRow("a week-old lock of this program, this host") << self << 7 * 86400 << true;
         QTest::newRow("this program saving, this host") << self << 0 << false;
         QTest::newRow("a directory") << QByteArray() << 0 << false;
+        // Every container's first process is 1: the same id as this one's, another's lock.
+        QTest::newRow("this program's own id from another PID namespace, its holder gone")
+            << Lock(::getpid(), "pid:[1]") << 0 << true;
+        QTest::newRow("no content, its maker killed a moment ago")
+            << QByteArray("(empty)") << 0 << true;
     }
     void lockAtExit()
     {
@@ -478,7 +553,7 @@ private Q_SLOTS:
         if (lock.isEmpty()) {
             QCOMPARE(::mkdir(lockPath.constData(), 0700), 0);
         } else {
-            MakeFileKind(lockPath, FileKind::Regular, false, lock);
+            MakeFileKind(lockPath, FileKind::Regular, false, lock == "(empty)" ? "" : lock);
             const utimbuf then{std::time(nullptr) - age, std::time(nullptr) - age};
             QCOMPARE(::utime(lockPath.constData(), &then), 0);
         }
@@ -592,6 +667,113 @@ private Q_SLOTS:
         QCOMPARE(run_.forms().exitStatus(), 0);
         QVERIFY2(HoldsTheMove(ContentOf(QFile::encodeName(storeFile_))),
                  ContentOf(QFile::encodeName(storeFile_)).constData());
+    }
+
+    // Another instance's exit save waits on a slow disk for as long as the test wants, its lock
+    // made to look an hour old; this exit comes while it lasts. It waits for that save, which
+    // keeps its lock however long it runs, and saves after it: the last to exit wins.
+    void slowSaveKeepsItsLock()
+    {
+        writeStoreFile(SampleStore());
+        const QByteArray lockPath = QFile::encodeName(storeFile_) + ".lock";
+        run_.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&run_.main()));
+        run_.main().move(120, 80);
+        int release[2];
+        QCOMPARE(::pipe(release), 0);
+        const pid_t earlier = SlowSaveInAChild(release[0]);
+        QTRY_VERIFY_WITH_TIMEOUT(FileType(lockPath) != 0, 5000);
+        const utimbuf then{std::time(nullptr) - 3600, std::time(nullptr) - 3600};
+        QCOMPARE(::utime(lockPath.constData(), &then), 0);
+        // The earlier save goes on once this exit has looked at its lock and let it be.
+        OnFileEvent looked(lockPath, IN_CLOSE_NOWRITE,
+                           [&] { QCOMPARE(::write(release[1], "x", 1), ssize_t(1)); });
+        run_.main().Command2_Click();
+        QVERIFY(looked.happened());
+        ::close(release[0]);
+        ::close(release[1]);
+        int status = -1;
+        QCOMPARE(::waitpid(earlier, &status, 0), earlier);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QCOMPARE(run_.forms().exitStatus(), 0);
+        QVERIFY2(HoldsTheMove(ContentOf(QFile::encodeName(storeFile_))),
+                 ContentOf(QFile::encodeName(storeFile_)).constData());
+        QCOMPARE(FileType(lockPath), mode_t(0));
+    }
+
+    // Another instance killed in the middle of its save leaves its lock behind: the next exit
+    // clears it at once and saves.
+    void killedSaveLeavesNoObstacle()
+    {
+        writeStoreFile(SampleStore());
+        const QByteArray lockPath = QFile::encodeName(storeFile_) + ".lock";
+        int release[2];
+        QCOMPARE(::pipe(release), 0);
+        const pid_t killed = SlowSaveInAChild(release[0]);
+        QTRY_VERIFY_WITH_TIMEOUT(FileType(lockPath) != 0, 5000);
+        QCOMPARE(::kill(killed, SIGKILL), 0);
+        QCOMPARE(::waitpid(killed, nullptr, 0), killed);
+        ::close(release[0]);
+        ::close(release[1]);
+        QCOMPARE(FileType(lockPath), mode_t(S_IFREG));
+
+        startMoveAndExit();
+        QCOMPARE(exitStatus_, 0);
+        QVERIFY2(HoldsTheMove(ContentOf(QFile::encodeName(storeFile_))),
+                 ContentOf(QFile::encodeName(storeFile_)).constData());
+        QCOMPARE(FileType(lockPath), mode_t(0));
+    }
+
+    void noHomeDirectory_data()
+    {
+        QTest::addColumn<QByteArray>("home"); // HOME; empty unsets it
+        QTest::addColumn<QByteArray>("cause");
+        const QByteArray missing = QFile::encodeName(QFileInfo(storeDir_).path()) + "/gone";
+        QTest::newRow("HOME names a directory that does not exist")
+            << missing << "the home directory " + missing + " does not exist";
+        QTest::newRow("HOME names a file")
+            << QFile::encodeName(storeFile_) + ".file"
+            << "the home directory " + QFile::encodeName(storeFile_) + ".file is no directory";
+        // Run as uid 65534, whose password entry names /nonexistent as its home.
+        QTest::newRow("HOME unset, the password entry's home missing")
+            << QByteArray() << QByteArray("the home directory /nonexistent does not exist");
+    }
+    // Without XDG_CONFIG_HOME and with no home directory to keep the store in, the exit says so
+    // and ends with status 1; no directory is made in the home's place.
+    void noHomeDirectory()
+    {
+        QFETCH(QByteArray, home);
+        QFETCH(QByteArray, cause);
+        if (home.endsWith(".file")) {
+            QVERIFY(QDir().mkpath(storeDir_));
+            MakeFileKind(home, FileKind::Regular, false);
+        }
+        const EnvironmentVariable xdg("XDG_CONFIG_HOME", QByteArray());
+        const EnvironmentVariable homeVariable("HOME", home);
+        const auto exitWithoutHome = [&] {
+            StandardErrorCapture told;
+            run_.start();
+            verifyRunning();
+            Find<QAction>(run_.main(), "mnusyuuryo")->trigger();
+            QCOMPARE(run_.ended(), 1);
+            QCOMPARE(run_.forms().exitStatus(), 1);
+            run_.stop();
+            const QByteArray text = told.text();
+            QVERIFY2(text.contains(cause), text.constData());
+            QVERIFY2(!text.contains("lock"), text.constData());
+        };
+        if (!home.isEmpty()) {
+            exitWithoutHome();
+            QCOMPARE(FileType(home), home.endsWith(".file") ? mode_t(S_IFREG) : mode_t(0));
+            return;
+        }
+        if (!Unprivileged::RunningAsRoot())
+            SKIP_WITHOUT_FACILITY("only root can run as uid 65534, whose home is missing");
+        const passwd *entry = ::getpwuid(Unprivileged::Uid);
+        if (!entry || QByteArray(entry->pw_dir) != "/nonexistent" || FileType("/nonexistent"))
+            SKIP_WITHOUT_FACILITY("uid 65534 has a home directory here");
+        Unprivileged::Run(exitWithoutHome);
+        QCOMPARE(FileType("/nonexistent"), mode_t(0));
     }
 
     // A store directory without write permission, with a store that is writable: the store is

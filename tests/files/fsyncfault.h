@@ -9,5 +9,9 @@ struct FsyncFault
     static inline int error = 0;
     // How long each call takes at least, as on a busy disk or a network home.
     static inline int delayMilliseconds = 0;
+    // Each call first waits until this descriptor can be read (a byte written to a pipe, its
+    // other end closed): a disk as slow as the test wants, up to an event it controls. -1 waits
+    // for nothing.
+    static inline int waitFd = -1;
     static inline int calls = 0;
 };

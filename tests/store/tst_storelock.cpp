@@ -1,12 +1,19 @@
 #include "casedirectories.h"
+#include "onfileevent.h"
 #include "storelock.h"
 #include "unprivileged.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <cerrno>
 #include <climits>
 #include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,6 +54,53 @@ bool Exists(const QByteArray &path)
     return ::lstat(path.constData(), &status) == 0;
 }
 
+QByteArray FileText(const QByteArray &path)
+{
+    QFile file(QFile::decodeName(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+}
+
+// When a process started: field 22 of its stat, counted after its name in parentheses.
+QByteArray StartTime(qint64 pid)
+{
+    const QByteArray stat = FileText("/proc/" + QByteArray::number(pid) + "/stat");
+    return stat.mid(stat.lastIndexOf(')') + 2).split(' ').value(19);
+}
+
+QByteArray OwnPidNamespace()
+{
+    char target[64] = {};
+    const ssize_t size = ::readlink("/proc/self/ns/pid", target, sizeof target);
+    return size > 0 ? QByteArray(target, size) : QByteArray();
+}
+
+// A lock as this program writes it: Qt's three lines, then the boot, the PID namespace and the
+// start time of its process, and its token.
+QByteArray Lock(qint64 pid, const QByteArray &pidNamespace, const QByteArray &started)
+{
+    return QByteArray::number(pid) + "\nWetra\n" + HostName() + '\n' +
+           FileText("/proc/sys/kernel/random/boot_id") + '\n' + pidNamespace + '\n' + started +
+           "\n0123456789abcdef0123456789abcdef\n";
+}
+
+// A lock of an older program: Qt's three lines alone.
+QByteArray OlderLock(qint64 pid, const QByteArray &host = HostName())
+{
+    return QByteArray::number(pid) + "\nWetra\n" + host + '\n';
+}
+
+void MakeLock(const QByteArray &path, const QByteArray &content, int age)
+{
+    MakeFileKind(path, FileKind::Regular, false, content);
+    const utimbuf then{std::time(nullptr) - age, std::time(nullptr) - age};
+    QCOMPARE(::utime(path.constData(), &then), 0);
+}
+
+bool SameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 } // namespace
 
 // The lock beside the preferences store, asked for directly: which locks count as held by
@@ -69,22 +123,29 @@ private Q_SLOTS:
         QTest::addColumn<int>("age"); // seconds
         QTest::addColumn<StoreLock::State>("state");
         using S = StoreLock::State;
-        const QByteArray host = HostName();
-        const QByteArray self = QByteArray::number(::getpid()) + "\nWetra\n" + host + '\n';
+        const qint64 self = ::getpid();
+        const QByteArray space = OwnPidNamespace();
         QTest::newRow("no lock") << InPlace::Nothing << QByteArray() << 0 << S::Held;
-        QTest::newRow("stale: a process that is gone, this host")
-            << InPlace::Lock << QByteArray::number(GonePid()) + "\nWetra\n" + host + '\n'
-            << 0 << S::Held;
+        QTest::newRow("stale: a process that is gone, made a moment ago")
+            << InPlace::Lock << Lock(GonePid(), space, "12345") << 0 << S::Held;
+        // Every container's first process is 1: this program's own id, another's lock.
+        QTest::newRow("stale: this program's own id in another PID namespace")
+            << InPlace::Lock << Lock(self, "pid:[1]", StartTime(self)) << 0 << S::Held;
+        QTest::newRow("stale: this program's own id and start, not its token")
+            << InPlace::Lock << Lock(self, space, StartTime(self)) << 0 << S::Held;
+        QTest::newRow("stale: a live process that holds no flock on it")
+            << InPlace::Lock << Lock(::getppid(), space, StartTime(::getppid())) << 0 << S::Held;
+        QTest::newRow("stale: no content, and its maker gone")
+            << InPlace::Lock << QByteArray() << 0 << S::Held;
+        QTest::newRow("stale: an older program's lock, a process that is gone")
+            << InPlace::Lock << OlderLock(GonePid()) << 0 << S::Held;
         // This live program's id, so that only the host makes the lock stale.
-        QTest::newRow("stale: another host")
-            << InPlace::Lock << QByteArray::number(::getpid()) + "\nWetra\nsomewhere-else\n"
-            << 0 << S::Held;
-        QTest::newRow("stale: no content, older than any save")
-            << InPlace::Lock << QByteArray() << 60 << S::Held;
-        QTest::newRow("held: this live program, this host")
-            << InPlace::Lock << self << 0 << S::Blocked;
-        QTest::newRow("held: no content yet, just made")
-            << InPlace::Lock << QByteArray() << 0 << S::Blocked;
+        QTest::newRow("stale: an older program's lock, another host")
+            << InPlace::Lock << OlderLock(self, "somewhere-else") << 0 << S::Held;
+        QTest::newRow("stale: an older program's lock older than any save")
+            << InPlace::Lock << OlderLock(self) << 60 << S::Held;
+        QTest::newRow("held: an older program's lock naming this live program")
+            << InPlace::Lock << OlderLock(self) << 0 << S::Blocked;
         QTest::newRow("no lock but a directory in its place")
             << InPlace::Directory << QByteArray() << 0 << S::Blocked;
     }
@@ -95,13 +156,10 @@ private Q_SLOTS:
         QFETCH(int, age);
         QFETCH(StoreLock::State, state);
         const QByteArray lockPath = "Wetra.conf.lock";
-        if (inPlace == InPlace::Directory) {
+        if (inPlace == InPlace::Directory)
             QCOMPARE(::mkdir(lockPath.constData(), 0700), 0);
-        } else if (inPlace == InPlace::Lock) {
-            MakeFileKind(lockPath, FileKind::Regular, false, content);
-            const utimbuf then{std::time(nullptr) - age, std::time(nullptr) - age};
-            QCOMPARE(::utime(lockPath.constData(), &then), 0);
-        }
+        else if (inPlace == InPlace::Lock)
+            MakeLock(lockPath, content, age);
         QElapsedTimer waited;
         waited.start();
         {
@@ -110,14 +168,61 @@ private Q_SLOTS:
             QCOMPARE(lock.path(), lockPath);
             if (state == StoreLock::State::Held)
                 QVERIFY(Exists(lockPath));
-            if (state == StoreLock::State::Blocked &&
-                content.startsWith(QByteArray::number(::getpid()) + '\n'))
+            if (state == StoreLock::State::Blocked && !content.isEmpty())
                 QCOMPARE(lock.holder(), qint64(::getpid()));
         }
-        // A holder gets about five seconds to finish its save, no more: an exit must not hang.
+        // A holder that nothing can tell from one that is gone gets about five seconds to
+        // finish its save, no more: an exit must not hang.
         QVERIFY2(waited.elapsed() < 8000, qPrintable(QString::number(waited.elapsed())));
-        // Held, the lock is removed when done; someone else's stays as it was.
+        // Held, the lock is removed when done; someone else's stays as it was. Nothing is left
+        // beside it.
         QCOMPARE(Exists(lockPath), state != StoreLock::State::Held);
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 state == StoreLock::State::Held ? QStringList() : QStringList{"Wetra.conf.lock"});
+    }
+
+    void liveHolderIsWaitedFor_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        const qint64 self = ::getpid();
+        QTest::newRow("this program's lock, an hour old")
+            << Lock(self, OwnPidNamespace(), StartTime(self));
+        QTest::newRow("this program's own id in another PID namespace")
+            << Lock(self, "pid:[1]", "1");
+        QTest::newRow("a process that is gone by its id") << Lock(GonePid(), "pid:[1]", "1");
+        QTest::newRow("no content yet") << QByteArray();
+    }
+    // A holder's flock is the proof that it is saving, however old its lock and whatever its id
+    // names: it is waited for, never broken, until it has removed its lock.
+    void liveHolderIsWaitedFor()
+    {
+        QFETCH(QByteArray, content);
+        const QByteArray lockPath = "Wetra.conf.lock";
+        MakeLock(lockPath, content, 3600);
+        const int holder = ::open(lockPath.constData(), O_RDWR | O_CLOEXEC);
+        QCOMPARE(::flock(holder, LOCK_EX), 0);
+        struct stat held
+        {
+        };
+        QCOMPARE(::fstat(holder, &held), 0);
+        std::atomic<bool> brokenWhileHeld = false;
+        // Once the waiting side has read the lock and let it be, the holder ends its save.
+        OnFileEvent release(lockPath, IN_CLOSE_NOWRITE, [&] {
+            struct stat there
+            {
+            };
+            brokenWhileHeld = ::lstat(lockPath.constData(), &there) != 0 || !SameFile(there, held);
+            ::unlink(lockPath.constData());
+            ::close(holder);
+        });
+        {
+            const StoreLock lock("Wetra.conf");
+            QCOMPARE(lock.state(), StoreLock::State::Held);
+            QVERIFY(release.happened());
+            QVERIFY(!brokenWhileHeld);
+            QVERIFY(Exists(lockPath));
+        }
+        QVERIFY(!Exists(lockPath));
     }
 
     // Another user's instance, alive and saving: kill(pid, 0) on it fails with EPERM, which
@@ -128,7 +233,7 @@ private Q_SLOTS:
         if (!Unprivileged::RunningAsRoot())
             SKIP_WITHOUT_FACILITY("only root can run an instance as another user");
         const qint64 holder = ::getpid();
-        const QByteArray content = QByteArray::number(holder) + "\nWetra\n" + HostName() + '\n';
+        const QByteArray content = OlderLock(holder);
         Unprivileged::HandOver(QDir::currentPath());
         Unprivileged::Run([&] {
             MakeFileKind("Wetra.conf.lock", FileKind::Regular, false, content);
@@ -151,6 +256,14 @@ private Q_SLOTS:
             const StoreLock lock("store/Wetra.conf");
             QCOMPARE(lock.state(), StoreLock::State::NotPossible);
         });
+    }
+
+    // No directory at all: the lock cannot be made, and says why.
+    void noDirectory()
+    {
+        const StoreLock lock("missing/Wetra.conf");
+        QCOMPARE(lock.state(), StoreLock::State::Failed);
+        QCOMPARE(lock.error(), ENOENT);
     }
 };
 
