@@ -6,7 +6,6 @@
 #include "resultannouncer.h"
 #include "runningforms.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
@@ -15,6 +14,18 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
+
+namespace {
+
+qint64 FakeNow = 0;
+
+qint64 FakeClock()
+{
+    return FakeNow;
+}
+
+} // namespace
 
 // The compact window and the switches between it and the main window.
 class TestCompactWindow : public QObject
@@ -45,15 +56,20 @@ private:
         QApplication::setActiveWindow(&main());
     }
 
-    // What the window's notification for a screen reader says: empty until it has presented
-    // one. Without a screen reader the accessibility events go nowhere, but the notification
-    // they show holds its text.
-    static QString Presented(QWidget &window)
+    // Collects what the window's announcer presents to a screen reader while context lives.
+    static void Listen(QWidget &window, QObject &context, QStringList &heard)
     {
-        QObject *const notification = window.findChild<QObject *>(QStringLiteral("announcement"));
-        QAccessibleInterface *const iface =
-            notification ? QAccessible::queryAccessibleInterface(notification) : nullptr;
-        return iface ? iface->text(QAccessible::Name) : QString();
+        connect(window.findChild<ResultAnnouncer *>(), &ResultAnnouncer::presented, &context,
+                [&heard](const QString &message) { heard.append(message); });
+    }
+
+    // Wakes the window's announcer as its settle timer would.
+    static bool Wake(QWidget &window)
+    {
+        auto *announcer = window.findChild<ResultAnnouncer *>();
+        auto *settle =
+            announcer ? announcer->findChild<QTimer *>(QStringLiteral("settle")) : nullptr;
+        return settle && QMetaObject::invokeMethod(settle, "timeout");
     }
 
     static bool onTop(const QWidget &window)
@@ -144,14 +160,10 @@ private Q_SLOTS:
         QTest::newRow("compact window in use") << true;
     }
     // Every tick computes both windows, so one tick changes the result of the window not in
-    // use too; only the window in use tells the screen reader. The other one's result settled
-    // at the same tick as the one told, so a further settling time is past its moment too,
-    // however slow the machine.
+    // use too; only the window in use tells the screen reader. Both results stand for their
+    // half second on a clock the test sets, and both announcers are woken.
     void onlyTheWindowInUseSpeaks()
     {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        QSKIP("from Qt 6.8 a result is told through an announcement event, not a notification");
-#endif
         QFETCH(bool, compactInUse);
         if (compactInUse)
             toCompact();
@@ -159,13 +171,20 @@ private Q_SLOTS:
         Find<QLineEdit>(main(), "txtshittukyu")->setText("20");
         Find<QLineEdit>(compact(), "txtkankyu")->setText("30");
         Find<QLineEdit>(compact(), "txtshittukyu")->setText("25");
+        QStringList mainHeard, compactHeard;
+        QObject context;
+        Listen(main(), context, mainHeard);
+        Listen(compact(), context, compactHeard);
+        FakeNow = 0;
+        ResultAnnouncer::setClockForTests(&FakeClock);
         nextTick();
-        QWidget &inUse = compactInUse ? static_cast<QWidget &>(compact()) : main();
-        QWidget &other = compactInUse ? static_cast<QWidget &>(main()) : compact();
-        QTRY_COMPARE(Presented(inUse), compactInUse ? QStringLiteral("相対湿度 66.8 パーセント")
-                                                    : QStringLiteral("相対湿度 63.3 パーセント"));
-        QTest::qWait(ResultAnnouncer::SettleMilliseconds);
-        QCOMPARE(Presented(other), QString());
+        FakeNow = ResultAnnouncer::SettleMilliseconds;
+        const bool woken = Wake(main()) && Wake(compact());
+        ResultAnnouncer::setClockForTests(nullptr);
+        QVERIFY(woken);
+        const QStringList none;
+        QCOMPARE(mainHeard, compactInUse ? none : QStringList{"相対湿度 63.3 パーセント"});
+        QCOMPARE(compactHeard, compactInUse ? QStringList{"相対湿度 66.8 パーセント"} : none);
     }
 
     void onTopFollowsTheModeAtEverySwitch_data()
