@@ -1,6 +1,7 @@
 #include "chunkconvert.h"
 
 #include "csvfields.h"
+#include "descriptorio.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,9 +10,6 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <poll.h>
-#include <sched.h>
-#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -147,8 +145,7 @@ public:
         : fd_(fd), front_(front), jobs_(jobs), chunkBytes_(chunkBytes), sink_(sink),
           cutter_(front.delimiter()), bytesRead_(bytesRead)
     {
-        struct stat status;
-        waitForInput_ = ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode);
+        waitForInput_ = !IsRegularDescriptor(fd);
         carry_.append(front.unconverted());
         // Enough chunks that every thread has one to convert while the reader fills the next
         // and the writer writes the last.
@@ -261,11 +258,10 @@ private:
             // A pipe may stay silent: the reader wakes now and then to see whether the writer
             // has given up.
             if (waitForInput_) {
-                pollfd input{fd_, POLLIN, 0};
-                const int ready = ::poll(&input, 1, 100);
-                if (ready < 0 && errno != EINTR)
+                const InputWait ready = WaitForInput(fd_, 100);
+                if (ready == InputWait::Failed)
                     return -1;
-                if (ready <= 0) {
+                if (ready == InputWait::Quiet) {
                     if (stopped())
                         return 0;
                     continue;
@@ -446,12 +442,4 @@ ChunksResult ConvertStream(int fd, CsvConverter &converter, int jobs, std::size_
     result.outputFailed = !sink.write(converter.output());
     result.badRows = converter.hadBadRows();
     return result;
-}
-
-int UsableCores()
-{
-    cpu_set_t set;
-    if (::sched_getaffinity(0, sizeof set, &set) != 0)
-        return 1;
-    return std::max(1, CPU_COUNT(&set));
 }

@@ -34,6 +34,3 @@ struct ChunksResult
 // those of one job; memory stays within a few chunks per thread.
 ChunksResult ConvertStream(int fd, CsvConverter &converter, int jobs, std::size_t chunkBytes,
                            const ChunkSink &sink);
-
-// The cores this process may run on, at least 1: the default number of threads.
-int UsableCores();

@@ -1,6 +1,7 @@
 #include "convertfiles.h"
 
 #include "chunkconvert.h"
+#include "descriptorio.h"
 #include "messagetext.h"
 #include "progress.h"
 #include "writeall.h"
@@ -10,10 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <string_view>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -36,33 +35,6 @@ bool WriteAll(ByteBuffer &bytes)
         return false;
     bytes.clear();
     return true;
-}
-
-// Opens a named input: only a regular file, opened so that a FIFO or device in its place
-// cannot block the run. Returns -1 with errno, or ENODEV-like EINVAL for another kind.
-int OpenInput(const std::string &path, std::uint64_t &size)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        errno = EINVAL;
-        return -1;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    size = std::uint64_t(status.st_size);
-    return fd;
-}
-
-// Whether the open input is the very file standard output goes to: converting it would feed
-// the program its own output, without end.
-bool IsOutput(int fd, const struct stat &output)
-{
-    struct stat status;
-    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_dev == output.st_dev &&
-           status.st_ino == output.st_ino;
 }
 
 enum class Outcome
@@ -181,16 +153,14 @@ int ConvertFiles(const CalcOptions &options, const CalculationSettings &settings
     std::vector<std::string> inputs = options.operands;
     if (inputs.empty())
         inputs.emplace_back("-");
-    Progress progress(!options.quiet && ::isatty(STDERR_FILENO));
+    Progress progress(!options.quiet && IsTerminalDescriptor(STDERR_FILENO));
     const Spread spread = SpreadOf(options);
     CheckColumnNames(options, settings);
-    struct stat output;
-    const bool outputKnown = ::fstat(STDOUT_FILENO, &output) == 0 && S_ISREG(output.st_mode);
     int status = 0;
     for (const std::string &input : inputs) {
         const bool standardInput = input == "-";
         std::uint64_t size = 0;
-        const int fd = standardInput ? STDIN_FILENO : OpenInput(input, size);
+        const int fd = standardInput ? STDIN_FILENO : OpenRegularInput(input.c_str(), size);
         if (fd < 0) {
             Message(progress, input + ": " +
                                   (errno == EINVAL ? std::string("not a regular file")
@@ -199,7 +169,7 @@ int ConvertFiles(const CalcOptions &options, const CalculationSettings &settings
             continue;
         }
         const std::string &name = standardInput ? StandardInputName : input;
-        if (outputKnown && IsOutput(fd, output)) {
+        if (SameRegularFile(fd, STDOUT_FILENO)) {
             Message(progress, name + ": input file is output file");
             if (!standardInput)
                 ::close(fd);

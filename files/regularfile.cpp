@@ -110,3 +110,11 @@ RegularFileRead ReadRegularFileInPieces(const QByteArray &path,
     ::close(fd);
     return result;
 }
+
+bool PathIsMissing(const QByteArray &path)
+{
+    struct stat status
+    {
+    };
+    return ::lstat(path.constData(), &status) != 0 && errno == ENOENT;
+}

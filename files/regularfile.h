@@ -41,3 +41,7 @@ RegularFileRead ReadRegularFileInPieces(const QByteArray &path,
 // False when path itself is a symbolic link that belongs neither to the effective user nor to
 // root; true for anything else, also when nothing is there.
 bool LinkIsOwn(const QByteArray &path);
+
+// True when nothing at all is in the path's place (not even a dangling link); false for
+// anything there and for a path that cannot be looked at.
+bool PathIsMissing(const QByteArray &path);

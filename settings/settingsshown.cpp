@@ -16,7 +16,9 @@ QString ReasonClause(int error)
     case EPERM:
         return QStringLiteral("書き込みが許可されていない");
     case ENOSPC:
+#ifdef EDQUOT // not on Windows
     case EDQUOT:
+#endif
         return QStringLiteral("ディスクに空きがない");
     case EROFS:
         return QStringLiteral("読み取り専用の場所にある");

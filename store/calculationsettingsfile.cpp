@@ -3,9 +3,6 @@
 #include "flagtext.h"
 #include "settingsfile.h"
 
-#include <cerrno>
-#include <sys/stat.h>
-
 QString DefaultPressure()
 {
     return QStringLiteral("1007");
@@ -43,10 +40,7 @@ SettingsFileRead ReadCalculationSettingsFile(const QByteArray &path, Links links
     SettingsFileRead file =
         SettingsFromFileLines(read.readable ? reader.lines() : SettingsFileLines());
     file.readable = read.readable;
-    struct stat status
-    {
-    };
-    file.missing = ::lstat(path.constData(), &status) != 0 && errno == ENOENT;
+    file.missing = PathIsMissing(path);
     return file;
 }
 

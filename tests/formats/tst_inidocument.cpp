@@ -64,7 +64,13 @@ private Q_SLOTS:
 
         IniDocument mine;
         mine.setValue("Option", "Key", text);
-        QCOMPARE(mine.toBytes(), written);
+        QByteArray expected = written;
+#ifdef _WIN32
+        // The library ends its lines in CR LF on Windows; a new document's end in LF everywhere
+        // (the program keeps no INI file there: its store is the registry).
+        expected.replace("\r\n", "\n");
+#endif
+        QCOMPARE(mine.toBytes(), expected);
         WriteFile(iniPath(), mine.toBytes());
         QSettings settings(iniPath(), QSettings::IniFormat);
         QCOMPARE(settings.value(QStringLiteral("Option/Key")).toString(), text);

@@ -1,6 +1,8 @@
 #pragma once
 
+#ifndef _WIN32
 #include "filekinds.h"
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +29,12 @@ public:
     void removeAll()
     {
         QDir::setCurrent(QDir::tempPath());
+#ifdef _WIN32
+        // Windows names are all Unicode: the toolkit removes every one.
+        QDir(root_).removeRecursively();
+#else
         RemoveTree(QFile::encodeName(root_));
+#endif
     }
 
 private:
