@@ -109,7 +109,7 @@ void CheckColumnNames(const CalcOptions &options, const CalculationSettings &set
     std::vector<char> piece(ChunkBytes);
     for (const std::string &input : options.operands) {
         std::uint64_t size = 0;
-        const int fd = input == "-" ? -1 : OpenInput(input, size);
+        const int fd = input == "-" ? -1 : OpenRegularInput(input.c_str(), size);
         if (fd < 0)
             continue;
         CsvConverter converter(settings, options, input, [](const std::string &) {});

@@ -1,6 +1,6 @@
 #include "programpath.h"
 
-#include "platform.h"
+#include "pathseparators.h"
 
 #include <algorithm>
 
