@@ -181,13 +181,13 @@ void AppForms::saveCalculationSettings()
 {
     const FileSaveResult result = settings_.save();
     if (!result)
-        ReportFailedSettingsSave(result);
+        ReportFailedSettingsSave(result, &mainWindow());
 }
 
 void AppForms::helpCommand()
 {
     // The help window is made only once there is a help text to show in it.
-    const std::optional<QString> helpText = ReadHelpFile();
+    const std::optional<QString> helpText = ReadHelpFile(&mainWindow());
     if (!helpText)
         return;
     frmhelp &window = helpWindow();

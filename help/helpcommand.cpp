@@ -34,34 +34,38 @@ HelpRead ReadHelpText(const QByteArray &path)
     return {HelpTextFromFile(read.bytes)};
 }
 
-void ShowMessage(const QString &text)
+// Owned by the window the command was chosen in, so that the window manager keeps the box above
+// it, also when that window is always on top.
+void ShowMessage(const QString &text, QWidget *owner)
 {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::Ok, owner);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 
 // Names the program's file as it is on this system ("wetra"; "wetra.exe" only where it is).
-void ReportMissingHelpFile(const QString &helpFileName, const QString &programFileName)
+void ReportMissingHelpFile(const QString &helpFileName, const QString &programFileName,
+                           QWidget *owner)
 {
     ShowMessage(helpFileName + QStringLiteral(" が ") + programFileName +
-                QStringLiteral(" と同じディレクトリに見つかりません。"));
+                    QStringLiteral(" と同じディレクトリに見つかりません。"),
+                owner);
 }
 
 // The file is there: "not found" would send the user looking for it.
-void ReportOversizedHelpFile(const QString &helpFileName)
+void ReportOversizedHelpFile(const QString &helpFileName, QWidget *owner)
 {
-    ShowMessage(helpFileName + QStringLiteral(" は 10 MiB を超えるため開けません。"));
+    ShowMessage(helpFileName + QStringLiteral(" は 10 MiB を超えるため開けません。"), owner);
 }
 
 } // namespace
 
-std::optional<QString> ReadHelpFile()
+std::optional<QString> ReadHelpFile(QWidget *owner)
 {
-    return ReadHelpFile(ExecutablePath());
+    return ReadHelpFile(ExecutablePath(), owner);
 }
 
-std::optional<QString> ReadHelpFile(const QByteArray &executablePath)
+std::optional<QString> ReadHelpFile(const QByteArray &executablePath, QWidget *owner)
 {
     // The executable, with symlinks resolved, names the help file and holds it; the current
     // directory plays no part. Its path stays bytes until it is shown.
@@ -69,9 +73,9 @@ std::optional<QString> ReadHelpFile(const QByteArray &executablePath)
     const QByteArray helpFileName = baseName + ".txt";
     HelpRead read = ReadHelpText(DirectoryOf(executablePath) + '/' + helpFileName);
     if (read.overBound)
-        ReportOversizedHelpFile(QFile::decodeName(helpFileName));
+        ReportOversizedHelpFile(QFile::decodeName(helpFileName), owner);
     else if (!read.text)
         ReportMissingHelpFile(QFile::decodeName(helpFileName),
-                              QFile::decodeName(FileNameOf(executablePath)));
+                              QFile::decodeName(FileNameOf(executablePath)), owner);
     return std::move(read.text);
 }

@@ -39,13 +39,13 @@ QString ReasonClause(int error)
 
 } // namespace
 
-void ReportFailedSettingsSave(const FileSaveResult &result)
+void ReportFailedSettingsSave(const FileSaveResult &result, QWidget *owner)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("wetra"),
                     ReasonClause(result.error) + QStringLiteral("ため、設定を ") +
                         QString::fromLatin1(SettingsFileName) +
                         QStringLiteral(" に保存できません。"),
-                    QMessageBox::Ok);
+                    QMessageBox::Ok, owner);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

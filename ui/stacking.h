@@ -5,7 +5,8 @@ class QWidget;
 // How the program's top-level windows stack and come on screen.
 
 // Keeps a top-level window above ordinary windows (on) or returns it to the normal stacking
-// order (off), without moving or resizing it; shows it when it was hidden.
+// order (off), without moving or resizing it; shows it when it was hidden. The window keeps its
+// native window: dialogs transient for it, and tools that found it by its id, keep track of it.
 void SetTopmost(QWidget &window, bool on);
 
 // The same mode for a window that is to stay hidden for now; it takes effect when it is shown.

@@ -5,7 +5,7 @@ BUILD_DIR=${WETRA_BUILD_DIR:-$ROOT/build}
 
 # What building the program needs, what running it needs, and what the tests, benchmarks and
 # checks need besides (the plain cmake build needs only a compiler, CMake and Qt 6).
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libx11-dev libxcb1-dev)
 RUN_PACKAGES=(qt6-qpa-plugins fonts-ipafont-gothic)
 # The benchmarks' timing and profiling tools, besides what the tests need.
 BENCH_PACKAGES=(linux-perf strace xclip)
@@ -15,6 +15,8 @@ TEST_PACKAGES=(libbenchmark-dev xvfb openbox xdotool x11-utils imagemagick deskt
 # pattern. On systems without apt this is all that is checked.
 declare -A PACKAGE_PROBE=(
     [cmake]="command cmake" [ninja-build]="command ninja" [g++]="command g++"
+    [libx11-dev]="file /usr/include/X11/Xlib.h /usr/local/include/X11/Xlib.h"
+    [libxcb1-dev]="file /usr/include/xcb/xcb.h /usr/local/include/xcb/xcb.h"
     [qt6-base-dev]="file /usr/lib*/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake /usr/lib/*/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake /usr/local/lib*/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake"
     [qt6-qpa-plugins]="file /usr/lib*/qt6/plugins/platforms/libqxcb.so /usr/lib/*/qt6/plugins/platforms/libqxcb.so"
     [fonts-ipafont-gothic]="file /usr/share/fonts/*/ipa*/ipag*.ttf /usr/share/fonts/*/ipa*/ipag*.ttf /usr/share/fonts/ipa*/ipag*.ttf"

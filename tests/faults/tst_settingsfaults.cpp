@@ -108,6 +108,8 @@ private:
         QString text;
         QMessageBox::StandardButtons buttons;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
+        // The window that owns the box: the window manager keeps the box above it.
+        const QWidget *owner = nullptr;
     };
 
     // Runs a dialog's OK and presses the OK of the message box it shows, if any.
@@ -120,7 +122,8 @@ private:
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
-            told = Told{box->windowTitle(), box->text(), box->standardButtons(), box->icon()};
+            told = Told{box->windowTitle(), box->text(), box->standardButtons(), box->icon(),
+                        box->parentWidget()};
             box->button(QMessageBox::Ok)->click();
         });
         watchdog_.ExpectModal(true);
@@ -131,8 +134,10 @@ private:
         return told;
     }
 
-    // A failed save is told in one sentence that names the file; a save that worked is not.
-    static void VerifyTold(const std::optional<Told> &told, bool saved)
+    // A failed save is told in one sentence that names the file, in a box owned by the main
+    // window (which the dialog's OK has shown), so that it stands above it also when the main
+    // window is always on top; a save that worked is not told.
+    void VerifyTold(const std::optional<Told> &told, bool saved)
     {
         QCOMPARE(told.has_value(), !saved);
         if (!told)
@@ -143,6 +148,7 @@ private:
         QVERIFY2(told->text.contains(QStringLiteral("wetra.dat に保存できません。")),
                  qPrintable(told->text));
         QCOMPARE(told->text.count(u'。'), 1);
+        QCOMPARE(told->owner, &main());
     }
 
     frmshitsudo &main() { return run_.main(); }

@@ -29,6 +29,8 @@ struct MessageSeen
     QMessageBox::StandardButtons buttons;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::WindowModality modality = Qt::NonModal;
+    // The window that owns the box: the window manager keeps the box above it.
+    const QWidget *owner = nullptr;
 };
 
 const QByteArray WorkedExample("目次\r\n【概要】\r\n本文\r\n【使い方】\r\n【定数】\r\n");
@@ -111,8 +113,8 @@ private:
             if (!box)
                 return;
             closer.stop();
-            seen = {true,        box->text(),          box->windowTitle(), box->standardButtons(),
-                    box->icon(), box->windowModality()};
+            seen = {true,        box->text(),           box->windowTitle(), box->standardButtons(),
+                    box->icon(), box->windowModality(), box->parentWidget()};
             box->button(QMessageBox::Ok)->click();
         });
         closer.start();
@@ -234,6 +236,9 @@ private Q_SLOTS:
         const MessageSeen message = chooseHelpExpectingMessage();
         const QString name = Program().completeBaseName();
         verifyMessage(message, name);
+        // Owned by the main window the command was chosen in, not by no window: that would
+        // leave it under an always-on-top main window while the program waits for it.
+        QCOMPARE(message.owner, &forms_->mainWindow());
         verifyWindowKept(windowOpen);
     }
 

@@ -18,7 +18,7 @@ set(Layers
     "files: Qt6::Core"
     "formats: Qt6::Core"
     "store: calc formats files Qt6::Core"
-    "ui: calc store Qt6::Widgets"
+    "ui: calc store Qt6::Widgets X11::xcb"
     "settings: ui store"
     "help: ui formats files version"
     "app: ui settings help"

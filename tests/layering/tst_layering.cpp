@@ -128,10 +128,11 @@ void TestLayering::plantedFaults_data()
         << QByteArray("the layering table has help -> files, which help/CMakeLists.txt does not "
                       "link");
     QTest::newRow("the picture draws a link the build does not make")
-        << "docs/ARCHITECTURE.md" << QByteArray("ui/ --> calc/ store/ Qt6::Widgets")
-        << QByteArray("ui/ --> calc/ store/ help/ Qt6::Widgets") << false
-        << QByteArray("docs/ARCHITECTURE.md draws \"ui/ --> calc/ store/ help/ Qt6::Widgets\", "
-                      "and the layering table has ui: calc store Qt6::Widgets");
+        << "docs/ARCHITECTURE.md" << QByteArray("ui/ --> calc/ store/ Qt6::Widgets X11::xcb")
+        << QByteArray("ui/ --> calc/ store/ help/ Qt6::Widgets X11::xcb") << false
+        << QByteArray("docs/ARCHITECTURE.md draws \"ui/ --> calc/ store/ help/ Qt6::Widgets "
+                      "X11::xcb\", and the layering table has ui: calc store Qt6::Widgets "
+                      "X11::xcb");
     QTest::newRow("the picture leaves a link out")
         << "docs/ARCHITECTURE.md" << QByteArray("store/ --> calc/ formats/")
         << QByteArray("store/ --> formats/") << false
