@@ -165,10 +165,10 @@ bool CsvConverter::startInput(bool atEnd)
         refuse(*binary);
         return false;
     }
-    bool complete = false;
+    std::size_t firstEnd = 0;
     const char detected =
-        DetectDelimiter(rest.substr(0, MaxRecordBytes), forcedMark_ == ',', complete);
-    if (!complete && !atEnd && rest.size() <= MaxRecordBytes)
+        DetectDelimiter(rest.substr(0, MaxRecordBytes), forcedMark_ == ',', firstEnd);
+    if (firstEnd == std::string_view::npos && !atEnd && rest.size() <= MaxRecordBytes)
         return false;
     delimiter_ = forcedDelimiter_ ? forcedDelimiter_ : detected;
     std::size_t window = 0;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -15,53 +16,37 @@ bool IsDigit(char c)
 
 } // namespace
 
-char DetectDelimiter(std::string_view start, bool commaIsPoint, bool &complete)
+char DetectDelimiter(std::string_view start, bool commaIsPoint, std::size_t &recordEnd)
 {
-    std::size_t tabs = 0, commas = 0, semicolons = 0, decimalCommas = 0;
-    // Quotes as RecordScan reads them, with any of the three as a field's end.
-    bool quoted = false, fieldStart = true;
-    complete = false;
-    for (std::size_t i = 0; i < start.size(); ++i) {
-        const char c = start[i];
-        if (quoted) {
-            if (c != '"')
-                continue;
-            if (i + 1 < start.size() && start[i + 1] == '"') {
-                ++i;
-                continue;
-            }
-            quoted = false;
-            continue;
-        }
-        if (c == '\n' || c == '\r') {
-            complete = true;
-            break;
-        }
-        const bool separator = c == '\t' || c == ';' || c == ',';
-        if (c == '\t')
-            ++tabs;
-        else if (c == ';')
-            ++semicolons;
-        else if (c == ',') {
-            ++commas;
-            if (i > 0 && i + 1 < start.size() && IsDigit(start[i - 1]) && IsDigit(start[i + 1]))
-                ++decimalCommas;
-        }
-        quoted = fieldStart && c == '"';
-        fieldStart = separator;
-    }
+    constexpr char Candidates[] = {'\t', ';', ','};
+    const char *const begin = start.data(), *const end = begin + start.size();
+    // Each candidate's first record, and the shortest of them: a quote that only one of them
+    // takes for a field's start must not carry its count into the lines after.
+    const char *ends[3], *shortest = end;
+    for (int i = 0; i < 3; ++i)
+        shortest = std::min(shortest, ends[i] = RecordScan(Candidates[i]).run(begin, end));
+    RecordScan tab('\t'), semicolon(';'), comma(',');
+    tab.run(begin, shortest);
+    semicolon.run(begin, shortest);
+    comma.run(begin, shortest);
+    const std::uint64_t tabs = tab.delimiters(), semicolons = semicolon.delimiters();
+    std::uint64_t commas = comma.delimiters(), decimalCommas = comma.betweenDigits();
     // Asked for decimal commas, a comma between two digits is one, never a separator.
     if (commaIsPoint) {
         commas -= decimalCommas;
         decimalCommas = 0;
     }
-    const bool semicolon = semicolons > 0 && (semicolons >= commas || decimalCommas == commas);
-    const std::size_t rival = semicolon ? semicolons : commas;
+    const bool semicolonWins = semicolons > 0 && (semicolons >= commas || decimalCommas == commas);
+    const std::uint64_t rival = semicolonWins ? semicolons : commas;
+    int chosen = 2;
     if (tabs > rival)
-        return '\t';
-    if (semicolon)
-        return ';';
-    return commaIsPoint && commas == 0 ? '\t' : ',';
+        chosen = 0;
+    else if (semicolonWins)
+        chosen = 1;
+    else if (commaIsPoint && commas == 0)
+        chosen = 0;
+    recordEnd = ends[chosen] == end ? std::string_view::npos : std::size_t(ends[chosen] - begin);
+    return Candidates[chosen];
 }
 
 const char *RecordScan::run(const char *p, const char *end)
@@ -87,10 +72,14 @@ const char *RecordScan::run(const char *p, const char *end)
             return p;
         if (c == delimiter_) {
             fieldStart_ = true;
+            ++delimiters_;
+            betweenDigits_ += afterDigit_ && p + 1 < end && IsDigit(p[1]);
+            afterDigit_ = false;
         } else {
             quoted_ = fieldStart_ && c == '"';
             fieldStart_ = false;
             lastWasCr_ = false;
+            afterDigit_ = IsDigit(c);
         }
     }
     return end;

@@ -13,23 +13,31 @@
 // quote in it stands for one. A quote anywhere else is an ordinary character, and characters after
 // a closing quote belong to the field.
 
-// The delimiter of a file, from its first record (bytes up to its first line end outside
-// quotes): comma, tab or semicolon, counted outside quotes. Semicolon when the record holds
-// one and no more commas than semicolons, or only commas between two digits (the decimal
-// commas of "25,5;20,1"); tab when it holds more tabs than that winner. A record with none of
-// them gives comma, and the file is read as one column. With commaIsPoint (decimal commas
-// asked for) a comma between two digits is a decimal comma, never the delimiter. complete
-// tells whether the record's end was in the bytes.
-char DetectDelimiter(std::string_view start, bool commaIsPoint, bool &complete);
+// The delimiter of a file, from its first record: comma, tab or semicolon, each counted
+// outside quotes as RecordScan with that delimiter reads them, up to the first record's end
+// as the three read it (the earliest of their ends, so that a quote only one of them takes
+// for a field's start cannot carry its count into the lines after). Semicolon
+// when the record holds one and no more commas than semicolons, or only commas between two
+// digits (the decimal commas of "25,5;20,1"); tab when it holds more tabs than that winner. A
+// record with none of them gives comma, and the file is read as one column. With commaIsPoint
+// (decimal commas asked for) a comma between two digits is a decimal comma, never the
+// delimiter. recordEnd is where the first record ends for the delimiter chosen (its CR or
+// LF), or npos when the bytes end first.
+char DetectDelimiter(std::string_view start, bool commaIsPoint, std::size_t &recordEnd);
 
 // Unquotes the field that starts with a quote at pos into scratch; returns the position of the
 // delimiter after it, or npos at the end of the record.
 std::size_t UnquoteField(std::string_view content, std::size_t pos, char delimiter,
                          std::string &scratch);
 
-// Where a record ends, found piece by piece: a CR or LF outside quotes. The scan keeps its
-// state between pieces, so a record of any length is scanned once and a piece may end
-// anywhere, also between the two quotes of a doubled quote or inside a CR LF.
+// Where a record ends, found piece by piece: a CR or LF outside quotes. This is the one
+// definition of the record rules: a field that starts with a quote (at the record's start or
+// after a delimiter) runs to the matching quote, a doubled quote in it stands for one, what
+// follows the closing quote belongs to the field, a quote anywhere else is an ordinary
+// character, and a CR or LF outside quotes ends the record. The fast scanners (RecordFields,
+// ForEachField) are checked against it on random records. The scan keeps its state between
+// pieces, so a record of any length is scanned once and a piece may end anywhere, also
+// between the two quotes of a doubled quote or inside a CR LF.
 class RecordScan
 {
 public:
@@ -42,8 +50,8 @@ public:
     void reset()
     {
         fieldStart_ = true;
-        quoted_ = quoteInQuoted_ = lastWasCr_ = false;
-        lines_ = 0;
+        quoted_ = quoteInQuoted_ = lastWasCr_ = afterDigit_ = false;
+        lines_ = delimiters_ = betweenDigits_ = 0;
     }
     // At the end of the input: whether the bytes ended inside a quoted field.
     bool unclosed() const { return quoted_ && !quoteInQuoted_; }
@@ -52,11 +60,15 @@ public:
     // The line ends scanned so far are counted elsewhere (the chunk they were in): the scan
     // goes on counting from none.
     void forgetLines() { lines_ = 0; }
+    // The delimiters outside quotes scanned so far, and those of them between two digits.
+    std::uint64_t delimiters() const { return delimiters_; }
+    std::uint64_t betweenDigits() const { return betweenDigits_; }
 
 private:
     char delimiter_;
     bool fieldStart_ = true, quoted_ = false, quoteInQuoted_ = false, lastWasCr_ = false;
-    std::uint64_t lines_ = 0;
+    bool afterDigit_ = false;
+    std::uint64_t lines_ = 0, delimiters_ = 0, betweenDigits_ = 0;
 };
 
 // Calls visit with each field's index and value (quotes removed) until it returns false. An

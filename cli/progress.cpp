@@ -1,5 +1,7 @@
 #include "progress.h"
 
+#include "messagetext.h"
+
 #include <cstdio>
 
 Progress::Progress(bool enabled) : enabled_(enabled), begin_(Clock::now()) {}
@@ -11,7 +13,8 @@ Progress::~Progress()
 
 void Progress::start(const std::string &name, std::uint64_t size)
 {
-    name_ = name;
+    // A file name's escape sequences must not reach the terminal raw.
+    name_ = EscapedBytes(name);
     size_ = size;
 }
 

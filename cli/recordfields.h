@@ -94,6 +94,8 @@ private:
         return end;
     }
     void take(int index, std::string_view value, bool quoted);
+    const char *closeQuote(const char *q, const char *end, bool atEnd, bool wanted);
+    const char *fieldEnd(const char *p, const char *end) const;
 
     char delimiter_;
     int dryIndex_, wetIndex_, last_;
@@ -128,62 +130,77 @@ inline void RecordFields::take(int index, std::string_view value, bool quoted)
     }
 }
 
+// Scans a quoted field's value from q, just after its opening quote, into scratch_ when wanted.
+// Returns the byte after the closing quote; end with unclosed_ when the bytes end inside the
+// quotes at the end of the input; nullptr when more bytes are needed to tell.
+inline const char *RecordFields::closeQuote(const char *q, const char *end, bool atEnd, bool wanted)
+{
+    const char *piece = q;
+    for (;;) {
+        q = nextSpecial(q, end);
+        if (q == end) {
+            if (!atEnd)
+                return nullptr;
+            unclosed_ = true;
+            if (wanted)
+                scratch_.append(piece, q);
+            return end;
+        }
+        if (*q == '"') {
+            if (q + 1 == end && !atEnd)
+                return nullptr;
+            if (q + 1 < end && q[1] == '"') {
+                if (wanted)
+                    scratch_.append(piece, q + 1);
+                q += 2;
+                piece = q;
+                continue;
+            }
+            if (wanted)
+                scratch_.append(piece, q);
+            return q + 1;
+        }
+        // A CR LF inside quotes is one line end, as a lone CR or LF is.
+        if (*q == '\r' || (*q == '\n' && q[-1] != '\r'))
+            ++lines_;
+        ++q;
+    }
+}
+
+// The end of an unquoted field, or of the rest of a field after its closing quote: the
+// delimiter or the line end, quotes being ordinary characters here.
+inline const char *RecordFields::fieldEnd(const char *p, const char *end) const
+{
+    for (;;) {
+        p = nextSpecial(p, end);
+        if (p == end || *p != '"')
+            return p;
+        ++p;
+    }
+}
+
 inline bool RecordFields::read(const char *p, const char *end, bool atEnd)
 {
     lines_ = 0;
     unclosed_ = haveDry_ = haveWet_ = false;
     for (int index = 0;; ++index) {
         const bool wanted = index <= last_ && (index == dryIndex_ || index == wetIndex_);
+        const bool quoted = p < end && *p == '"';
         const char *rest = p;
-        bool quoted = false;
-        if (p < end && *p == '"') {
-            quoted = true;
+        if (quoted) {
             if (wanted)
                 scratch_.clear();
-            const char *q = p + 1, *piece = q;
-            for (;;) {
-                q = nextSpecial(q, end);
-                if (q == end) {
-                    if (!atEnd)
-                        return false;
-                    unclosed_ = true;
-                    end_ = end;
-                    if (wanted) {
-                        scratch_.append(piece, q);
-                        take(index, scratch_, true);
-                    }
-                    return true;
-                }
-                if (*q == '"') {
-                    if (q + 1 == end && !atEnd)
-                        return false;
-                    if (q + 1 < end && q[1] == '"') {
-                        if (wanted)
-                            scratch_.append(piece, q + 1);
-                        q += 2;
-                        piece = q;
-                        continue;
-                    }
-                    if (wanted)
-                        scratch_.append(piece, q);
-                    rest = q + 1;
-                    break;
-                }
-                // A CR LF inside quotes is one line end, as a lone CR or LF is.
-                if (*q == '\r' || (*q == '\n' && q[-1] != '\r'))
-                    ++lines_;
-                ++q;
+            rest = closeQuote(p + 1, end, atEnd, wanted);
+            if (!rest)
+                return false;
+            if (unclosed_) {
+                if (wanted)
+                    take(index, scratch_, true);
+                end_ = end;
+                return true;
             }
         }
-        // Unquoted, or the rest of a field after its closing quote: to the delimiter or the
-        // line end, quotes being ordinary characters here.
-        const char *stop = rest;
-        for (;;) {
-            stop = nextSpecial(stop, end);
-            if (stop == end || *stop != '"')
-                break;
-            ++stop;
-        }
+        const char *const stop = fieldEnd(rest, end);
         if (wanted) {
             if (quoted) {
                 scratch_.append(rest, stop);

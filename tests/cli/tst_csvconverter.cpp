@@ -1,8 +1,10 @@
 #include "csvconverter.h"
 #include "csvfields.h"
+#include "recordfields.h"
 
 #include <QTest>
 #include <bit>
+#include <random>
 
 // The converter's own side of a file's rows: a field's bytes decoded before the number in
 // them is read, and a converter fed in pieces of any size giving what it gives for the whole
@@ -89,6 +91,55 @@ private Q_SLOTS:
             QString messages;
             QCOMPARE(Convert(input, piece, &messages), whole);
             QCOMPARE(messages, wholeMessages);
+        }
+    }
+
+    // The record rules have one definition, RecordScan's; on random records of the bytes that
+    // matter, the one-pass field scanner, the field splitter and the separator detection find
+    // the same record end, line count and fields, and a scan in pieces finds what one whole
+    // scan does.
+    void scannersAgreeOnRandomRecords()
+    {
+        std::mt19937 random(27);
+        constexpr char Alphabet[] = {'a', '1', '2', ',', ';', '\t', '"', '"', '\r', '\n', ' '};
+        std::uniform_int_distribution<int> pick(0, int(std::size(Alphabet)) - 1), length(0, 24);
+        for (int round = 0; round < 200000; ++round) {
+            std::string record(std::size_t(length(random)), ' ');
+            for (char &c : record)
+                c = Alphabet[pick(random)];
+            const char *const begin = record.data(), *const end = begin + record.size();
+            for (const char delimiter : {',', ';', '\t'}) {
+                RecordScan whole(delimiter);
+                const char *const stop = whole.run(begin, end);
+                RecordScan pieces(delimiter);
+                const char *at = begin;
+                for (std::size_t n = 1; at < end; n = n % 3 + 1) {
+                    const char *const to = std::min(end, at + n);
+                    at = pieces.run(at, to);
+                    if (at != to)
+                        break;
+                }
+                QCOMPARE(at, stop);
+                RecordFields fields(delimiter, 0, 2);
+                QVERIFY(fields.read(begin, end, true));
+                QCOMPARE(fields.end(), stop);
+                QCOMPARE(fields.lines(), whole.lines());
+                if (stop == end)
+                    QCOMPARE(fields.unclosed(), whole.unclosed());
+                RecordFields open(delimiter, 1, 0);
+                QCOMPARE(open.read(begin, end, false), stop != end);
+                const std::vector<std::string> split =
+                    SplitFields({begin, std::size_t(stop - begin)}, delimiter);
+                QCOMPARE(fields.haveDry(), true);
+                QCOMPARE(std::string(fields.dry()), split[0]);
+                QCOMPARE(fields.haveWet(), split.size() > 2);
+                if (split.size() > 2)
+                    QCOMPARE(std::string(fields.wet()), split[2]);
+            }
+            std::size_t recordEnd = 0;
+            const char delimiter = DetectDelimiter(record, false, recordEnd);
+            const char *const stop = RecordScan(delimiter).run(begin, end);
+            QCOMPARE(recordEnd, stop == end ? std::string::npos : std::size_t(stop - begin));
         }
     }
 

@@ -401,6 +401,12 @@ void TestWetraCalc::conversions_data()
     QTest::newRow("tabs inside quotes do not choose the separator")
         << QStringList{"-c", "--columns", "2,3"} << QByteArray("\"a\tb\tc\td\",25,20\n") << none
         << QByteArray("\"a\tb\tc\td\",25,20,63.3\n") << QByteArray() << 0;
+    QTest::newRow("a quote inside a field of the first line starts nothing")
+        << QStringList{"-c"} << QByteArray("dry;wet;note,\"x\n25;20;\"a\",b,c,d,e\n30;25;ok\n")
+        << none
+        << QByteArray("dry;wet;note,\"x;relative_humidity\n25;20;\"a\",b,c,d,e;63,3\n"
+                      "30;25;ok;66,8\n")
+        << QByteArray() << 0;
     QTest::newRow("as many commas as semicolons: semicolons")
         << QStringList{"-c"} << QByteArray("dry;wet,x\n25,5;20,1\n") << none
         << QByteArray("dry;wet,x;relative_humidity\n25,5;20,1;61,1\n") << QByteArray() << 0;
