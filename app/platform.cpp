@@ -1,8 +1,34 @@
 #include "platform.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QtGlobal>
 #include <cstdio>
+
+namespace {
+
+// Whether Qt's Wayland platform plugin is where Qt will look for it: in its own plugin folder or
+// under a folder of QT_PLUGIN_PATH. Without it Qt aborts with a message that names no package.
+bool WaylandPluginInstalled()
+{
+    QStringList folders;
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM_PLUGIN_PATH"))
+        folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    for (const QString &folder :
+         qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts))
+        folders << folder + QStringLiteral("/platforms");
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+    for (const QString &folder : std::as_const(folders)) {
+        if (QFileInfo(folder + QStringLiteral("/libqwayland-generic.so")).isFile() ||
+            QFileInfo(folder + QStringLiteral("/libqwayland-egl.so")).isFile())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 bool PreparePlatform()
 {
@@ -19,6 +45,15 @@ bool PreparePlatform()
                    "to run without a screen: xvfb-run -a wetra\n",
                    stderr);
         return false;
+    }
+    if (!userChose && wayland && !x11) {
+        if (!WaylandPluginInstalled()) {
+            std::fputs("wetra: Qt's Wayland platform plugin is missing, so no window can open on "
+                       "this Wayland display; install the package qt6-wayland\n",
+                       stderr);
+            return false;
+        }
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("wayland"));
     }
     return true;
 }

@@ -25,11 +25,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 
 # What the program needs at run time. dpkg-shlibdeps finds the libraries it links (Qt Core, Gui
 # and Widgets, the C and C++ runtime) with the versions its symbols need; what the linker cannot
-# see is named here: the platform plugins that open its windows, and a font for its Japanese.
+# see is named here: the platform plugins that open its windows (X11's, and Wayland's, which a
+# session without XWayland has no other than; a recommendation is not installed everywhere), and
+# a font for its Japanese.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic")
-# The Wayland platform plugin: in a session without XWayland the program has no other.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, fonts-ipafont-gothic")
 if(WETRA_HOMEPAGE)
     set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${WETRA_HOMEPAGE}")
 endif()

@@ -7,6 +7,7 @@
 #include "preferencesstore.h"
 #include "twips.h"
 
+#include <QGuiApplication>
 #include <QLocale>
 #include <algorithm>
 #include <charconv>
@@ -65,6 +66,14 @@ void Place(QWidget &window, const PreferencesStore &store, QByteArrayView topKey
         FramePlacement::Place(window, QPoint(*left, *top));
 }
 
+// A Wayland client is never told where its windows stand: pos() gives 0, 0 or the place the
+// program asked for, whatever the screen shows, and saving it would overwrite the places kept
+// from a session under X11.
+bool WindowPositionsKnown()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 } // namespace
 
 void LoadWindowPreferences(Forms &forms)
@@ -95,14 +104,18 @@ bool SaveWindowPreferences(Forms &forms)
     const frmshitsudo2 &compact = forms.compactWindow();
     const QPoint second = FramePlacement::Placed(compact) ? compact.pos() : main;
     const Module1 &module = forms.module1();
-    const PreferencesStore::Saved saved = PreferencesStore::Save({
-        {TopKey.toByteArray(), PositionText(main.y())},
-        {LeftKey.toByteArray(), PositionText(main.x())},
-        {Top2Key.toByteArray(), PositionText(second.y())},
-        {Left2Key.toByteArray(), PositionText(second.x())},
-        {ZenmenKey.toByteArray(), module.zenmen},
-        {SyukusyoKey.toByteArray(), module.syukusyo},
-    });
+    // Where the positions cannot be known, the stored ones stay as they are.
+    QList<std::pair<QByteArray, QString>> entries;
+    if (WindowPositionsKnown())
+        entries = {
+            {TopKey.toByteArray(), PositionText(main.y())},
+            {LeftKey.toByteArray(), PositionText(main.x())},
+            {Top2Key.toByteArray(), PositionText(second.y())},
+            {Left2Key.toByteArray(), PositionText(second.x())},
+        };
+    entries.append({ZenmenKey.toByteArray(), module.zenmen});
+    entries.append({SyukusyoKey.toByteArray(), module.syukusyo});
+    const PreferencesStore::Saved saved = PreferencesStore::Save(entries);
     // The one word the exit gives: the next start will not find these positions and modes.
     if (!saved.saved)
         std::fprintf(stderr, "wetra: the window positions were not saved in %s: %s\n",

@@ -6,10 +6,10 @@ BUILD_DIR=${WETRA_BUILD_DIR:-$ROOT/build}
 # What building the program needs, what running it needs, and what the tests, benchmarks and
 # checks need besides (the plain cmake build needs only a compiler, CMake and Qt 6).
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libx11-dev libxcb1-dev)
-RUN_PACKAGES=(qt6-qpa-plugins fonts-ipafont-gothic)
+RUN_PACKAGES=(qt6-qpa-plugins qt6-wayland fonts-ipafont-gothic)
 # The benchmarks' timing and profiling tools, besides what the tests need.
 BENCH_PACKAGES=(linux-perf strace xclip)
-TEST_PACKAGES=(libbenchmark-dev xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream libglib2.0-bin dpkg-dev file binutils clang-14 libclang-rt-14-dev lintian dbus-daemon at-spi2-core python3-pyatspi appstream-util)
+TEST_PACKAGES=(libbenchmark-dev xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream libglib2.0-bin dpkg-dev file binutils clang-14 libclang-rt-14-dev lintian dbus-daemon at-spi2-core python3-pyatspi appstream-util weston)
 
 # How each package shows itself where dpkg cannot say: a command it provides, or a file
 # pattern. On systems without apt this is all that is checked.
@@ -19,6 +19,7 @@ declare -A PACKAGE_PROBE=(
     [libxcb1-dev]="file /usr/include/xcb/xcb.h /usr/local/include/xcb/xcb.h"
     [qt6-base-dev]="file /usr/lib*/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake /usr/lib/*/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake /usr/local/lib*/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake"
     [qt6-qpa-plugins]="file /usr/lib*/qt6/plugins/platforms/libqxcb.so /usr/lib/*/qt6/plugins/platforms/libqxcb.so"
+    [qt6-wayland]="file /usr/lib*/qt6/plugins/platforms/libqwayland-generic.so /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"
     [fonts-ipafont-gothic]="file /usr/share/fonts/*/ipa*/ipag*.ttf /usr/share/fonts/*/ipa*/ipag*.ttf /usr/share/fonts/ipa*/ipag*.ttf"
     [libbenchmark-dev]="file /usr/include/benchmark/benchmark.h /usr/local/include/benchmark/benchmark.h"
     [xvfb]="command Xvfb" [openbox]="command openbox" [xdotool]="command xdotool"
@@ -31,7 +32,7 @@ declare -A PACKAGE_PROBE=(
     [linux-perf]="command perf" [strace]="command strace" [xclip]="command xclip"
     [dbus-daemon]="command dbus-run-session" [at-spi2-core]="file /usr/libexec/at-spi-bus-launcher"
     [python3-pyatspi]="file /usr/lib/python3/dist-packages/pyatspi/__init__.py"
-    [appstream-util]="command appstream-util"
+    [appstream-util]="command appstream-util" [weston]="command weston"
 )
 
 say() { printf 'wetra: %s\n' "$*" >&2; }

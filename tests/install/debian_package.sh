@@ -19,12 +19,11 @@ deb=$(ls "$work"/*.deb)
 [ "$(dpkg-deb --field "$deb" Package)" = wetra ] || fail "package name"
 [ "$(dpkg-deb --field "$deb" Version)" = "$WETRA_VERSION" ] || fail "package version"
 depends=$(dpkg-deb --field "$deb" Depends)
-for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-ipafont-gothic; do
+# qt6-wayland: without it a session with Wayland alone has no platform to open a window on, and
+# an install without recommends must still have it.
+for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins qt6-wayland fonts-ipafont-gothic; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
-# Without it a session with Wayland alone has no platform to open a window on.
-recommends=$(dpkg-deb --field "$deb" Recommends)
-grep -Eq "(^|, )qt6-wayland( |,|$)" <<<"$recommends" || fail "Recommends lacks qt6-wayland: $recommends"
 
 # Every file and link, nothing else and nowhere else.
 actual=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' | sort)
