@@ -4,10 +4,10 @@
 #include "writeall.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QRandomGenerator>
 #include <QThread>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <ctime>
@@ -25,6 +25,30 @@ constexpr int StaleSeconds = 10;
 // How long an exit waits for a holder that nothing can tell from one that is gone. A holder
 // known to be saving is waited for as long as its save runs.
 constexpr int WaitMilliseconds = 5000;
+
+StoreLock::Clock *TestClock = nullptr;
+
+qint64 EpochSeconds()
+{
+    return TestClock ? TestClock->epochSeconds() : qint64(std::time(nullptr));
+}
+
+qint64 SteadyMilliseconds()
+{
+    if (TestClock)
+        return TestClock->steadyMilliseconds();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void Pause(int milliseconds)
+{
+    if (TestClock)
+        TestClock->pause(milliseconds);
+    else
+        QThread::msleep(milliseconds);
+}
 
 // The lines of the lock's content, after Qt's three.
 enum Line
@@ -157,7 +181,7 @@ QByteArray LockContent(const QByteArray &token)
 
 bool OlderThanAnySave(const struct stat &status)
 {
-    return std::time(nullptr) - status.st_mtime > StaleSeconds;
+    return EpochSeconds() - status.st_mtime > StaleSeconds;
 }
 
 } // namespace
@@ -173,7 +197,7 @@ StoreLock::StoreLock(const QByteArray &storePath) : path_(storePath + ".lock")
     if (fd < 0)
         return;
     bool links = true;
-    QDeadlineTimer unsure(WaitMilliseconds);
+    qint64 unsureUntil = SteadyMilliseconds() + WaitMilliseconds;
     for (;;) {
         const Placed placed = links ? linkInPlace(fd, made) : createInPlace();
         if (placed == Placed::NoLinks) {
@@ -188,16 +212,21 @@ StoreLock::StoreLock(const QByteArray &storePath) : path_(storePath + ".lock")
         if (found == Found::Stale || found == Found::Gone)
             continue;
         if (found == Found::Live)
-            unsure = QDeadlineTimer(WaitMilliseconds);
-        else if (unsure.hasExpired())
+            unsureUntil = SteadyMilliseconds() + WaitMilliseconds;
+        else if (SteadyMilliseconds() >= unsureUntil)
             break;
-        QThread::msleep(50);
+        Pause(50);
     }
     if (fd_ >= 0)
         state_ = State::Held;
     ::unlink(made.constData());
     if (fd_ != fd)
         ::close(fd);
+}
+
+void StoreLock::setClockForTests(Clock *clock)
+{
+    TestClock = clock;
 }
 
 StoreLock::~StoreLock()

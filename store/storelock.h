@@ -42,6 +42,19 @@ public:
     int error() const { return error_; }
     const QByteArray &path() const { return path_; }
 
+    // A test hook, never set by the program: the clocks a lock's age and the wait for a holder
+    // are measured by, and how a pause of that wait passes, so that a test can let seconds go
+    // by without waiting them. Without one (null), the system's clocks and a real pause.
+    class Clock
+    {
+    public:
+        virtual ~Clock() = default;
+        virtual qint64 epochSeconds() = 0; // as a file's times are
+        virtual qint64 steadyMilliseconds() = 0;
+        virtual void pause(int milliseconds) = 0;
+    };
+    static void setClockForTests(Clock *clock);
+
 private:
     enum class Found
     {

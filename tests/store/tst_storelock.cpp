@@ -4,7 +4,6 @@
 #include "unprivileged.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,10 +88,28 @@ QByteArray OlderLock(qint64 pid, const QByteArray &host = HostName())
     return QByteArray::number(pid) + "\nWetra\n" + host + '\n';
 }
 
-void MakeLock(const QByteArray &path, const QByteArray &content, int age)
+// The lock's clocks as a test sets them: time passes only by the lock's own pauses, so that a
+// wait of seconds takes none and ends at the very millisecond its rule says.
+class TestClock final : public StoreLock::Clock
+{
+public:
+    TestClock() { StoreLock::setClockForTests(this); }
+    ~TestClock() override { StoreLock::setClockForTests(nullptr); }
+
+    static constexpr qint64 Start = 2'000'000'000;
+    qint64 epochSeconds() override { return Start + waited / 1000; }
+    qint64 steadyMilliseconds() override { return waited; }
+    void pause(int milliseconds) override { waited += milliseconds; }
+
+    qint64 waited = 0;
+};
+
+// A lock made AGE seconds before NOW (the system's clock unless given).
+void MakeLock(const QByteArray &path, const QByteArray &content, int age,
+              std::time_t now = std::time(nullptr))
 {
     MakeFileKind(path, FileKind::Regular, false, content);
-    const utimbuf then{std::time(nullptr) - age, std::time(nullptr) - age};
+    const utimbuf then{now - age, now - age};
     QCOMPARE(::utime(path.constData(), &then), 0);
 }
 
@@ -158,10 +175,9 @@ private Q_SLOTS:
         const QByteArray lockPath = "Wetra.conf.lock";
         if (inPlace == InPlace::Directory)
             QCOMPARE(::mkdir(lockPath.constData(), 0700), 0);
-        else if (inPlace == InPlace::Lock)
-            MakeLock(lockPath, content, age);
-        QElapsedTimer waited;
-        waited.start();
+        TestClock clock;
+        if (inPlace == InPlace::Lock)
+            MakeLock(lockPath, content, age, TestClock::Start);
         {
             const StoreLock lock("Wetra.conf");
             QCOMPARE(lock.state(), state);
@@ -173,12 +189,41 @@ private Q_SLOTS:
         }
         // A holder that nothing can tell from one that is gone gets about five seconds to
         // finish its save, no more: an exit must not hang.
-        QVERIFY2(waited.elapsed() < 8000, qPrintable(QString::number(waited.elapsed())));
+        QVERIFY2(clock.waited <= 5000, qPrintable(QString::number(clock.waited)));
         // Held, the lock is removed when done; someone else's stays as it was. Nothing is left
         // beside it.
         QCOMPARE(Exists(lockPath), state != StoreLock::State::Held);
         QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
                  state == StoreLock::State::Held ? QStringList() : QStringList{"Wetra.conf.lock"});
+    }
+
+    // An older program's lock names its holder by its id alone: one naming this live program
+    // is waited for five seconds at most, and counts as left by a save that never ended once
+    // it is more than ten seconds old, also when it comes to that age during the wait.
+    void olderLockAgeAndWait_data()
+    {
+        QTest::addColumn<int>("age"); // seconds
+        QTest::addColumn<StoreLock::State>("state");
+        QTest::addColumn<qint64>("waited"); // milliseconds
+        using S = StoreLock::State;
+        QTest::newRow("11 s old: broken at once") << 11 << S::Held << qint64(0);
+        QTest::newRow("10 s old: broken as it turns 11 s, a second into the wait")
+            << 10 << S::Held << qint64(1000);
+        QTest::newRow("made now: waited for 5 s, then let be") << 0 << S::Blocked << qint64(5000);
+    }
+    void olderLockAgeAndWait()
+    {
+        QFETCH(int, age);
+        QFETCH(StoreLock::State, state);
+        TestClock clock;
+        MakeLock("Wetra.conf.lock", OlderLock(::getpid()), age, TestClock::Start);
+        {
+            const StoreLock lock("Wetra.conf");
+            QCOMPARE(lock.state(), state);
+            QTEST(clock.waited, "waited");
+        }
+        // Broken and taken, the lock is removed when done; the live one stays.
+        QCOMPARE(Exists("Wetra.conf.lock"), state != StoreLock::State::Held);
     }
 
     void liveHolderIsWaitedFor_data()
@@ -235,8 +280,10 @@ private Q_SLOTS:
         const qint64 holder = ::getpid();
         const QByteArray content = OlderLock(holder);
         Unprivileged::HandOver(QDir::currentPath());
+        // Waited for its five seconds on the test's clock, which takes none.
+        TestClock clock;
         Unprivileged::Run([&] {
-            MakeFileKind("Wetra.conf.lock", FileKind::Regular, false, content);
+            MakeLock("Wetra.conf.lock", content, 0, TestClock::Start);
             {
                 const StoreLock lock("Wetra.conf");
                 QCOMPARE(lock.state(), StoreLock::State::Blocked);
