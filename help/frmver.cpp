@@ -71,7 +71,7 @@ frmver::frmver(Forms &forms) : QWidget(nullptr, Qt::Dialog), forms_(forms)
     SetWindowRole(*this, QAccessible::Dialog);
     setObjectName(QStringLiteral("frmver"));
     setWindowTitle(QStringLiteral("湿度計算"));
-    PaintRoles(*this, {{.role = QPalette::Window, .colour = Qt::white}}, true);
+    PaintGround(*this, Qt::white, true);
     setFixedSize(TwipsSize(3090, 1575));
     BuildControls(*this, Controls);
 

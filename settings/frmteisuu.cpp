@@ -68,7 +68,7 @@ frmteisuu::frmteisuu(Forms &forms)
                      {5055, 3030, 3630, 2490}),
       forms_(forms)
 {
-    PaintRoles(*this, {{.role = QPalette::Window, .colour = Qt::white}}, true);
+    PaintGround(*this, Qt::white, true);
     BuildControls(*this, Controls);
 
     txthoseikiatsu = FormControl<QLineEdit>(*this, "txthoseikiatsu");

@@ -131,6 +131,14 @@ void PaintRoles(QWidget &widget, const QList<RoleColour> &colours, bool opaque)
         widget.setAutoFillBackground(true);
 }
 
+void PaintGround(QWidget &window, const QColor &ground, bool opaque)
+{
+    PaintRoles(window,
+               {{.role = QPalette::Window, .colour = ground},
+                {.role = QPalette::WindowText, .colour = Qt::black}},
+               opaque);
+}
+
 void BuildControls(QWidget &parent, std::span<const ControlRow> table)
 {
     QWidget *previous = nullptr;

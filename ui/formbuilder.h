@@ -13,6 +13,11 @@ void BuildControls(QWidget &parent, std::span<const ControlRow> table);
 // Sets palette colours on a control or window; opaque makes it paint its background.
 void PaintRoles(QWidget &widget, const QList<RoleColour> &colours, bool opaque);
 
+// A window on a ground of the layout's own colour, with its text in black: the desktop's text
+// colour is made for the desktop's ground, and a dark theme's light text cannot be read on a
+// pale one. Its controls take both over unless their rows give their own.
+void PaintGround(QWidget &window, const QColor &ground, bool opaque);
+
 QWidget *FindControl(const QWidget &form, const char *name);
 
 // A control of a built table by its name; a table without it is a programming error.

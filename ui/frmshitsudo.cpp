@@ -137,7 +137,7 @@ frmshitsudo::frmshitsudo(Forms &forms) : forms_(forms)
 {
     setObjectName(QStringLiteral("frmshitsudo"));
     setWindowTitle(QStringLiteral("湿度計算 ( Wetra )"));
-    PaintRoles(*this, {{.role = QPalette::Window, .colour = PaleCyan}}, false);
+    PaintGround(*this, PaleCyan, false);
     setFont(LayoutFont(QStringLiteral("System"), 13.5));
 
     createControls();
@@ -200,6 +200,8 @@ void frmshitsudo::createMenus()
         return action;
     };
 
+    // The titles stand on the window's ground; a style draws them in the button text colour.
+    PaintRoles(*menuBar(), {{.role = QPalette::ButtonText, .colour = Qt::black}}, false);
     QMenu *settings = addMenu(QStringLiteral("設定"), "mnusettutei");
     addItem(settings, QStringLiteral("湿度計選択"), "mnushitsudokei",
             &frmshitsudo::mnushitsudokei_Click);

@@ -79,7 +79,7 @@ frmshitsudo2::frmshitsudo2(Forms &forms) : QWidget(nullptr), forms_(forms)
     SetWindowRole(*this, QAccessible::Window);
     setObjectName(QStringLiteral("frmshitsudo2"));
     setWindowTitle(QStringLiteral("湿度計算縮小版"));
-    PaintRoles(*this, {{.role = QPalette::Window, .colour = PaleCyan}}, true);
+    PaintGround(*this, PaleCyan, true);
     setFixedSize(TwipsSize(1935, 1815));
     BuildControls(*this, Controls);
 
