@@ -129,12 +129,17 @@ void AppForms::hideDialog(Dialog which)
     dialog(which).hide();
 }
 
+void AppForms::setAlwaysOnTopMode(bool on)
+{
+    module1_.zenmen = FlagText(on);
+}
+
 void AppForms::startUp()
 {
-    LoadWindowPreferences(*this);
-    const bool onTop = IsOn(module1().zenmen);
+    module1_ = LoadWindowPreferences(*this);
+    const bool onTop = IsOn(module1_.zenmen);
     frmshitsudo &main = mainWindow();
-    if (!IsOn(module1().syukusyo)) {
+    if (!IsOn(module1_.syukusyo)) {
         main.setAlwaysOnTop(onTop);
     } else {
         // The main window is not shown only to be hidden again: a window manager would flash
@@ -146,7 +151,7 @@ void AppForms::startUp()
         compact.setAlwaysOnTop(onTop);
     }
     loadCalculationSettings();
-    main.emptyInputs();
+    main.reading().emptyInputs();
 }
 
 void AppForms::tick()
@@ -154,8 +159,8 @@ void AppForms::tick()
     // The settings come from their one source, read as numbers where they changed; the labels
     // only show them.
     const SettingFigures &figures = settings_.figures();
-    mainWindow().recalculate(figures);
-    compactWindow().recalculate(figures);
+    mainWindow().reading().recalculate(figures);
+    compactWindow().reading().recalculate(figures);
 }
 
 void AppForms::loadCalculationSettings()
@@ -221,7 +226,7 @@ void AppForms::switchToCompact()
 {
     GiveCompactWindowItsFirstPlace(*this);
     frmshitsudo2 &compact = compactWindow();
-    compact.setAlwaysOnTop(IsOn(module1().zenmen));
+    compact.setAlwaysOnTop(IsOn(module1_.zenmen));
     mainWindow().hide();
     ShowModeless(compact);
 }
@@ -229,14 +234,14 @@ void AppForms::switchToCompact()
 void AppForms::switchToMain()
 {
     frmshitsudo &main = mainWindow();
-    main.setAlwaysOnTop(IsOn(module1().zenmen));
+    main.setAlwaysOnTop(IsOn(module1_.zenmen));
     ShowModeless(main);
     compactWindow().hide();
 }
 
 void AppForms::exitSequence(const QString &compactMode)
 {
-    module1().syukusyo = compactMode;
+    module1_.syukusyo = compactMode;
     // A failed save ends with status 1, so that a script or session manager can tell.
     endProcess(SaveWindowPreferences(*this) ? 0 : 1);
 }

@@ -24,7 +24,11 @@ public:
     explicit AppForms(std::function<void()> endProcess = {});
     ~AppForms() override;
 
-    const CalculationSettings &calculationSettings() const override;
+    // The calculation settings as last loaded or confirmed: the one source that the windows
+    // show and every tick computes with.
+    const CalculationSettings &calculationSettings() const;
+    const Module1 &module1() const override { return module1_; }
+    void setAlwaysOnTopMode(bool on) override;
     frmshitsudo &mainWindow() override;
     frmshitsudo2 &compactWindow() override;
     frmshitsudokei &hygrometerDialog();
@@ -43,7 +47,9 @@ public:
     void switchToCompact() override;
     void switchToMain() override;
     void exitSequence(const QString &compactMode) override;
-    void endProcess(int status) override;
+    // Ends the process at once with the given status: no window is asked to close, nothing else
+    // runs.
+    void endProcess(int status);
     // The status of the last exit, 0 before any.
     int exitStatus() const { return exitStatus_; }
 
@@ -71,4 +77,5 @@ private:
     std::unique_ptr<frmhelp> help_;
     SettingsKeeper settings_;
     bool settingsLoaded_ = false;
+    Module1 module1_;
 };

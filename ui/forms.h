@@ -1,6 +1,5 @@
 #pragma once
 
-#include "calculationsettings.h"
 #include "module1.h"
 
 #include <QString>
@@ -8,9 +7,9 @@
 class frmshitsudo;
 class frmshitsudo2;
 
-// The owner of every window. Each window is created hidden the first time it is asked for and
-// then lives until the program ends; hiding never discards it. Windows reach one another only
-// through here, together with the shared window modes and the calculation settings.
+// What the windows ask of their owner, which makes every window hidden the first time it is
+// asked for and keeps it until the program ends; hiding never discards it. Windows reach one
+// another, the window modes and the calculation settings only through here.
 class Forms
 {
 public:
@@ -23,11 +22,12 @@ public:
 
     virtual ~Forms() = default;
 
-    Module1 &module1() { return module1_; }
-
-    // The calculation settings as last loaded or confirmed: the one source that the windows
-    // show and every tick computes with.
-    virtual const CalculationSettings &calculationSettings() const = 0;
+    // The window modes, the owner's: always on top and the compact window in use at exit. They
+    // change only through setAlwaysOnTopMode, the exit sequence and start-up.
+    virtual const Module1 &module1() const = 0;
+    // What the always-on-top item or check box of the window in use has just been set to; the
+    // other window takes the mode over when it is switched to.
+    virtual void setAlwaysOnTopMode(bool on) = 0;
 
     virtual frmshitsudo &mainWindow() = 0;
     virtual frmshitsudo2 &compactWindow() = 0;
@@ -62,11 +62,4 @@ public:
     // ("True" when the compact window was in use), saves the window preferences and ends the
     // process at once, with status 1 when the save failed.
     virtual void exitSequence(const QString &compactMode) = 0;
-
-    // Ends the process at once with the given status: no window is asked to close, nothing else
-    // runs.
-    virtual void endProcess(int status) = 0;
-
-private:
-    Module1 module1_;
 };

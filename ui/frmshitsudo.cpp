@@ -3,9 +3,6 @@
 #include "formbuilder.h"
 #include "forms.h"
 #include "layoutfont.h"
-#include "readingrows.h"
-#include "resultannouncer.h"
-#include "resulttext.h"
 #include "stacking.h"
 #include "twips.h"
 
@@ -13,7 +10,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -165,9 +161,7 @@ void frmshitsudo::createControls()
     setCentralWidget(client);
     BuildControls(*client, Controls);
 
-    txtkankyu = FormControl<QLineEdit>(*client, "txtkankyu");
-    txtshittukyu = FormControl<QLineEdit>(*client, "txtshittukyu");
-    lblshitsudo = FormControl<QLabel>(*client, "lblshitsudo");
+    reading_ = Reading(*this, *client);
     lblshitsudokei = FormControl<QLabel>(*client, "lblshitsudokei");
     lblhoseikiatsu = FormControl<QLabel>(*client, "lblhoseikiatsu");
     lblkanshitsuteisuu = FormControl<QLabel>(*client, "lblkanshitsuteisuu");
@@ -181,8 +175,7 @@ void frmshitsudo::createControls()
 
     // The caption "相対湿度：" reaches one pixel into the result box. With the opaque result
     // above it, a new result repaints the result alone instead of the caption as well.
-    lblshitsudo->raise();
-    announcer_ = new ResultAnnouncer(*this);
+    FormControl<QLabel>(*client, "lblshitsudo")->raise();
 }
 
 void frmshitsudo::createMenus()
@@ -226,12 +219,6 @@ void frmshitsudo::Form_Load()
     forms_.startUp();
 }
 
-void frmshitsudo::emptyInputs()
-{
-    txtkankyu->setText(QString());
-    txtshittukyu->setText(QString());
-}
-
 void frmshitsudo::showCalculationSettings(const QString &pressure, const QString &constant,
                                           const QString &hygrometerType)
 {
@@ -254,7 +241,7 @@ void frmshitsudo::setAlwaysOnTopWhenShown(bool on)
 
 void frmshitsudo::Command3_Click()
 {
-    ResetReading(*txtkankyu, *txtshittukyu, *lblshitsudo);
+    reading_.reset();
 }
 
 void frmshitsudo::Command2_Click()
@@ -282,7 +269,7 @@ void frmshitsudo::mnuzenmen_Click()
     // The item is checkable, so Qt has already moved the check mark when this runs: a mark
     // that is now set was off before the click.
     const bool onTop = mnuzenmen->isChecked();
-    forms_.module1().zenmen = FlagText(onTop);
+    forms_.setAlwaysOnTopMode(onTop);
     SetTopmost(*this, onTop);
 }
 
@@ -304,12 +291,6 @@ void frmshitsudo::mnuver_Click()
 void frmshitsudo::Timer1_Timer()
 {
     forms_.tick();
-}
-
-void frmshitsudo::recalculate(const SettingFigures &settings)
-{
-    ShowResult(*lblshitsudo, ResultText(txtkankyu->text(), txtshittukyu->text(), settings));
-    announcer_->resultShown(lblshitsudo->text());
 }
 
 void frmshitsudo::closeEvent(QCloseEvent *event)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "formtable.h"
-#include "resulttext.h"
+#include "readingrows.h"
 
 #include <QMainWindow>
 #include <span>
@@ -9,9 +9,7 @@
 class Forms;
 class QAction;
 class QLabel;
-class QLineEdit;
 class QTimer;
-class ResultAnnouncer;
 
 // The main window: the two temperature inputs, the result, the calculation settings on show,
 // and the menus that reach every other window. Its timer drives the recalculation.
@@ -28,12 +26,8 @@ public:
     // Start-up; runs once, before the window is first shown: the owner's startUp.
     void Form_Load();
 
-    // The main window's half of a tick: its result from its own inputs and the kept pressure
-    // and constant, read as numbers.
-    void recalculate(const SettingFigures &settings);
-
-    // Empties the two inputs, as at start-up.
-    void emptyInputs();
+    // The two inputs and the result: the main window's half of a tick, and its reset.
+    Reading &reading() { return reading_; }
 
     // Shows the calculation settings, as the owner holds them.
     void showCalculationSettings(const QString &pressure, const QString &constant,
@@ -66,13 +60,10 @@ private:
     void createMenus();
 
     Forms &forms_;
-    QLineEdit *txtkankyu = nullptr;
-    QLineEdit *txtshittukyu = nullptr;
-    QLabel *lblshitsudo = nullptr;
+    Reading reading_;
     QLabel *lblshitsudokei = nullptr;
     QLabel *lblhoseikiatsu = nullptr;
     QLabel *lblkanshitsuteisuu = nullptr;
     QAction *mnuzenmen = nullptr;
     QTimer *Timer1 = nullptr;
-    ResultAnnouncer *announcer_ = nullptr;
 };

@@ -3,16 +3,12 @@
 #include "formbuilder.h"
 #include "forms.h"
 #include "readingrows.h"
-#include "resultannouncer.h"
-#include "resulttext.h"
 #include "stacking.h"
 #include "twips.h"
 #include "windowrole.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -83,11 +79,8 @@ frmshitsudo2::frmshitsudo2(Forms &forms) : QWidget(nullptr), forms_(forms)
     setFixedSize(TwipsSize(1935, 1815));
     BuildControls(*this, Controls);
 
-    txtkankyu = FormControl<QLineEdit>(*this, "txtkankyu");
-    txtshittukyu = FormControl<QLineEdit>(*this, "txtshittukyu");
-    lblshitsudo = FormControl<QLabel>(*this, "lblshitsudo");
+    reading_ = Reading(*this, *this);
     chkzenmen = FormControl<QCheckBox>(*this, "chkzenmen");
-    announcer_ = new ResultAnnouncer(*this);
     connect(FormControl<QPushButton>(*this, "cmdreset"), &QPushButton::clicked, this,
             &frmshitsudo2::cmdreset_Click);
     connect(FormControl<QPushButton>(*this, "cmdend"), &QPushButton::clicked, this,
@@ -96,12 +89,6 @@ frmshitsudo2::frmshitsudo2(Forms &forms) : QWidget(nullptr), forms_(forms)
             &frmshitsudo2::cmdreturn_Click);
     // toggled, not clicked: the handler also runs when another handler sets the box.
     connect(chkzenmen, &QCheckBox::toggled, this, &frmshitsudo2::chkzenmen_Click);
-}
-
-void frmshitsudo2::recalculate(const SettingFigures &settings)
-{
-    ShowResult(*lblshitsudo, ResultText(txtkankyu->text(), txtshittukyu->text(), settings));
-    announcer_->resultShown(lblshitsudo->text());
 }
 
 void frmshitsudo2::setAlwaysOnTop(bool on)
@@ -119,12 +106,12 @@ void frmshitsudo2::chkzenmen_Click()
 {
     const bool onTop = chkzenmen->isChecked();
     SetTopmost(*this, onTop);
-    forms_.module1().zenmen = FlagText(onTop);
+    forms_.setAlwaysOnTopMode(onTop);
 }
 
 void frmshitsudo2::cmdreset_Click()
 {
-    ResetReading(*txtkankyu, *txtshittukyu, *lblshitsudo);
+    reading_.reset();
 }
 
 void frmshitsudo2::cmdend_Click()

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "formtable.h"
-#include "resulttext.h"
+#include "readingrows.h"
 
 #include <QWidget>
 #include <span>
 
 class Forms;
 class QCheckBox;
-class QLabel;
-class QLineEdit;
-class ResultAnnouncer;
 
 // The compact window: the same two inputs and result as the main window, an always-on-top
 // check box, Reset, Exit and the way back. It computes with the pressure and constant the owner
@@ -25,9 +22,8 @@ public:
     // The window's controls as they are made.
     static std::span<const ControlRow> controlTable();
 
-    // The compact window's half of a tick: its result from its own inputs and the kept pressure
-    // and constant, read as numbers.
-    void recalculate(const SettingFigures &settings);
+    // The two inputs and the result: the compact window's half of a tick, and its reset.
+    Reading &reading() { return reading_; }
 
     // Puts the check box and the window's stacking in line with the mode, and shows the window.
     void setAlwaysOnTop(bool on);
@@ -43,9 +39,6 @@ protected:
 
 private:
     Forms &forms_;
-    QLineEdit *txtkankyu = nullptr;
-    QLineEdit *txtshittukyu = nullptr;
-    QLabel *lblshitsudo = nullptr;
+    Reading reading_;
     QCheckBox *chkzenmen = nullptr;
-    ResultAnnouncer *announcer_ = nullptr;
 };

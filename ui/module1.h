@@ -4,9 +4,9 @@
 
 #include <QString>
 
-// The window modes that both windows and the preferences store share. Each is a flag's text,
-// as it is stored (flagtext.h). The calculation settings are kept apart from the windows, in
-// the owner's SettingsKeeper.
+// The window modes, which the owner keeps for both windows and the preferences store. Each is a
+// flag's text, as it is stored (flagtext.h). The calculation settings are kept apart, in the
+// owner's SettingsKeeper.
 struct Module1
 {
     QString zenmen;   // always on top

@@ -1,13 +1,11 @@
 #include "readingrows.h"
 
+#include "formbuilder.h"
+#include "resultannouncer.h"
+#include "resulttext.h"
+
 #include <QLabel>
 #include <QLineEdit>
-
-void ShowResult(QLabel &label, const QString &text)
-{
-    if (label.text() != text)
-        label.setText(text);
-}
 
 ControlRow TemperatureInputRow(Bulb bulb, const TwipsBox &box, const TableFont &font)
 {
@@ -35,10 +33,30 @@ ControlRow ResultLabelRow(const TwipsBox &box, const TableFont &font)
             .accessibleDescription = u"相対湿度（％）"};
 }
 
-void ResetReading(QLineEdit &dry, QLineEdit &wet, QLabel &result)
+Reading::Reading(QWidget &window, const QWidget &form)
+    : dry_(FormControl<QLineEdit>(form, "txtkankyu")),
+      wet_(FormControl<QLineEdit>(form, "txtshittukyu")),
+      result_(FormControl<QLabel>(form, "lblshitsudo")), announcer_(new ResultAnnouncer(window))
 {
-    dry.setText(QString());
-    wet.setText(QString());
-    result.setText(QString());
-    dry.setFocus();
+}
+
+void Reading::recalculate(const SettingFigures &settings)
+{
+    const QString text = ResultText(dry_->text(), wet_->text(), settings);
+    if (result_->text() != text)
+        result_->setText(text);
+    announcer_->resultShown(text);
+}
+
+void Reading::reset()
+{
+    emptyInputs();
+    result_->setText(QString());
+    dry_->setFocus();
+}
+
+void Reading::emptyInputs()
+{
+    dry_->setText(QString());
+    wet_->setText(QString());
 }

@@ -4,7 +4,9 @@
 
 class QLabel;
 class QLineEdit;
-class QString;
+class QWidget;
+class ResultAnnouncer;
+struct SettingFigures;
 
 enum class Bulb
 {
@@ -28,10 +30,32 @@ ControlRow TemperatureInputRow(Bulb bulb, const TwipsBox &box, const TableFont &
 // read-only box, its text what a screen reader reads and its tooltip the description.
 ControlRow ResultLabelRow(const TwipsBox &box, const TableFont &font = {});
 
-// Puts a new result into a result label; an unchanged text is left alone, so that a tick that
-// changes nothing repaints nothing.
-void ShowResult(QLabel &label, const QString &text);
+// A window's reading: its two temperature inputs and its result label, made from the rows
+// above, with the screen reader's word on each new result. Both windows have one; the tick
+// recalculates each window through its reading, and each reset button empties it.
+class Reading
+{
+public:
+    // A window's reading before its controls are made; its constructor puts the real one here.
+    Reading() = default;
+    // The rows among the controls made on form; window is the window they belong to.
+    Reading(QWidget &window, const QWidget &form);
 
-// Empties a window's two inputs and its result, and puts the focus on the dry bulb: the reset
-// button of both windows.
-void ResetReading(QLineEdit &dry, QLineEdit &wet, QLabel &result);
+    // The window's half of a tick: its result from its two inputs and the kept pressure and
+    // constant, read as numbers. An unchanged text is left alone, so that a tick that changes
+    // nothing repaints nothing.
+    void recalculate(const SettingFigures &settings);
+
+    // The reset button: empties the two inputs and the result, and puts the focus on the dry
+    // bulb.
+    void reset();
+
+    // Empties the two inputs, as at start-up.
+    void emptyInputs();
+
+private:
+    QLineEdit *dry_ = nullptr;
+    QLineEdit *wet_ = nullptr;
+    QLabel *result_ = nullptr;
+    ResultAnnouncer *announcer_ = nullptr;
+};

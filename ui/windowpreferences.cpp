@@ -76,17 +76,15 @@ bool WindowPositionsKnown()
 
 } // namespace
 
-void LoadWindowPreferences(Forms &forms)
+Module1 LoadWindowPreferences(Forms &forms)
 {
     const PreferencesStore store = PreferencesStore::Read();
     // Without both windows' tops the store is a first run's or a damaged one: nothing is used.
     if (Stored(store, TopKey).isEmpty() || Stored(store, Top2Key).isEmpty())
-        return;
+        return {};
     Place(forms.mainWindow(), store, TopKey, LeftKey);
     Place(forms.compactWindow(), store, Top2Key, Left2Key);
-    Module1 &module = forms.module1();
-    module.zenmen = Stored(store, ZenmenKey);
-    module.syukusyo = Stored(store, SyukusyoKey);
+    return {.zenmen = Stored(store, ZenmenKey), .syukusyo = Stored(store, SyukusyoKey)};
 }
 
 void GiveCompactWindowItsFirstPlace(Forms &forms)

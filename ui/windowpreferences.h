@@ -1,9 +1,13 @@
 #pragma once
 
+#include "module1.h"
+
 class Forms;
 
-// Window positions and the two window modes, kept between runs in the per-user store.
-void LoadWindowPreferences(Forms &forms);
+// Window positions and the two window modes, kept between runs in the per-user store. Loading
+// places both windows and gives the modes as stored; a store without both windows' tops places
+// nothing and gives both modes empty.
+Module1 LoadWindowPreferences(Forms &forms);
 // False, after one line on standard error, when the store was not saved.
 bool SaveWindowPreferences(Forms &forms);
 
