@@ -1,4 +1,5 @@
 #include "appforms.h"
+#include "fontcheck.h"
 #include "frmshitsudo.h"
 #include "platform.h"
 #include "programpath.h"
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     if (!PreparePlatform())
         return 1;
     QApplication app(argc, argv);
+    ReportMissingJapaneseFont();
     QCoreApplication::setOrganizationName(QStringLiteral("Wetra"));
     QCoreApplication::setApplicationName(QStringLiteral("Wetra"));
     // Lets the desktop match the windows to the menu entry and its icon.

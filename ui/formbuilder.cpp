@@ -141,6 +141,12 @@ void PaintGround(QWidget &window, const QColor &ground, bool opaque)
 
 void BuildControls(QWidget &parent, std::span<const ControlRow> table)
 {
+    // A window whose layout names no font of its own takes the layouts' default, not the
+    // desktop's: the controls keep their places in twips, and a label sized to its text in a
+    // larger desktop font would run into the control beside it.
+    QWidget *window = parent.window();
+    if (!window->testAttribute(Qt::WA_SetFont))
+        window->setFont(LayoutFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     QWidget *previous = nullptr;
     QWidget *first = nullptr;
     for (const ControlRow &row : table) {

@@ -7,7 +7,8 @@
 
 // Makes the controls of a table on parent, in the table's order: names, texts, geometry at
 // 15 twips a pixel, fonts, colours, tooltips and the tab order, with the focus on the first
-// control that takes it.
+// control that takes it. A window that has no font of its own gets "ＭＳ Ｐゴシック", 9 points,
+// whatever the desktop's font.
 void BuildControls(QWidget &parent, std::span<const ControlRow> table);
 
 // Sets palette colours on a control or window; opaque makes it paint its background.

@@ -97,6 +97,8 @@ calc="$work/root/usr/lib/wetra/wetra-calc"
 [ "$("$calc" 25 20)" = 63.3 ] || fail "the packaged wetra-calc does not compute 25 20 as 63.3"
 zcat "$work/root/usr/share/man/man1/wetra-calc.1.gz" | grep -q '^\.TH WETRA-CALC 1 ' ||
     fail "the packaged manual page is not wetra-calc(1)"
+zcat "$work/root/usr/share/man/man1/wetra.1.gz" | grep -qxF '.I "/usr/lib/wetra/wetra.txt"' ||
+    fail "the packaged wetra(1) does not name /usr/lib/wetra/wetra.txt"
 # The licence and the history where Debian looks for them, the history of this very version,
 # and nothing that lintian counts as an error or a warning.
 grep -qx 'License: Expat' "$work/root/usr/share/doc/wetra/copyright" || fail "copyright names no licence"

@@ -20,6 +20,10 @@ prefix="$E2E_ROOT/install prefix"
 [ "$("$prefix/bin/wetra-calc" -5 -6.5)" = 65.6 ] || e2e_fail "the installed wetra-calc -5 -6.5"
 [ -s "$prefix/share/man/man1/wetra-calc.1.gz" ] || e2e_fail "no manual page for wetra-calc"
 [ -s "$prefix/share/man/man1/wetra.1.gz" ] || e2e_fail "no manual page for wetra"
+# wetra(1) names the help file under this prefix, as roff writes a path ("-" as "\-").
+zcat "$prefix/share/man/man1/wetra.1.gz" |
+    grep -qxF ".I \"${prefix//-/\\-}/lib/wetra/wetra.txt\"" ||
+    e2e_fail "wetra(1) does not name $prefix/lib/wetra/wetra.txt: $(zcat "$prefix/share/man/man1/wetra.1.gz" | grep -F wetra.txt)"
 [ -s "$prefix/share/doc/wetra/copyright" ] || e2e_fail "no copyright file"
 "$(dirname "$0")/runpath.sh" "$prefix" >"$E2E_ROOT/runpath.log" 2>&1 ||
     e2e_fail "$(cat "$E2E_ROOT/runpath.log")"

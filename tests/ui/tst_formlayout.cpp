@@ -197,6 +197,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        // A desktop whose font is far larger than the layouts': no window may take it.
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
         forms_ = std::make_unique<AppForms>([] {});
     }
     void cleanupTestCase() { forms_.reset(); }
@@ -257,6 +259,34 @@ private Q_SLOTS:
         const QFontMetrics metrics(font);
         for (const char32_t c : QString::fromUtf16(entry.text).toUcs4())
             QVERIFY2(metrics.inFontUcs4(c), qPrintable(QString::fromUcs4(&c, 1)));
+    }
+
+    // Each window keeps its own font whatever the desktop's: the main window "System" at 13.5
+    // points, every other one the layouts' default, "ＭＳ Ｐゴシック" at 9 points.
+    void windowFontsKeepTheirSize_data()
+    {
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<qreal>("points");
+        for (const Table &table : Tables)
+            QTest::newRow(table.name)
+                << table.window << (table.window == Window::Main ? 13.5 : 9.0);
+    }
+    void windowFontsKeepTheirSize()
+    {
+        QFETCH(Window, window);
+        QFETCH(qreal, points);
+        const QFontInfo resolved(this->window(window).font());
+        QCOMPARE(resolved.family(), QStringLiteral("IPAPGothic"));
+        QCOMPARE_EXACT(resolved.pointSizeF(), points);
+    }
+
+    // In the desktop's larger font the help window's label, sized to its text, ran into the
+    // heading box to its right.
+    void helpLabelClearsTheHeadingBox()
+    {
+        const QWidget &help = forms_->helpWindow();
+        QVERIFY(Find<QWidget>(help, "Label1")->geometry().right() <
+                Find<QWidget>(help, "cmbhelp")->geometry().left());
     }
 
     // An opaque control paints its Window colour behind what it shows: most of its pixels.
