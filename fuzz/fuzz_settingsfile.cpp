@@ -58,8 +58,8 @@ void CheckRoundTrip(const QString &first, const QString &second, const QString &
         Fail("the third line does not read back", third, again.third);
 }
 
-// The input as the texts a user typed into the labels: any characters but line ends, and the
-// NUL and SUB that reading drops or marks, of at most the longest length kept.
+// The input as the texts a user typed into the constants dialog: any characters but line ends,
+// and the NUL and SUB that reading drops or marks, of at most the longest length kept.
 QString TypedLine(QStringView text)
 {
     QString line = text.left(MaxSettingsLineCharacters).toString();
