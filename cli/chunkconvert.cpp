@@ -4,6 +4,7 @@
 #include "descriptorio.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -35,7 +36,7 @@ struct Chunk
     std::string readError;
 
     ByteBuffer out;
-    std::vector<ConvertEvent> events;
+    ConvertEvents events;
     std::uint64_t lines = 0;
     bool bad = false;
     bool done = false;
@@ -142,7 +143,8 @@ class Chunks
 public:
     Chunks(int fd, CsvConverter &front, std::uint64_t bytesRead, int jobs, std::size_t chunkBytes,
            const ChunkSink &sink)
-        : fd_(fd), front_(front), jobs_(jobs), chunkBytes_(chunkBytes), sink_(sink),
+        : fd_(fd), front_(front), jobs_(jobs), chunkBytes_(chunkBytes),
+          target_(std::min(chunkBytes, std::size_t(1) << 14)), sink_(sink),
           cutter_(front.delimiter()), bytesRead_(bytesRead)
     {
         waitForInput_ = !IsRegularDescriptor(fd);
@@ -194,7 +196,7 @@ private:
             chunk->scan = cutter_.scan();
             chunk->readError.clear();
             std::string error;
-            std::size_t want = std::max(chunkBytes_, std::size_t(1)), end = 0;
+            std::size_t want = std::max(target_.load(), std::size_t(1)), end = 0;
             for (;;) {
                 while (n < want && !ended) {
                     const ssize_t got = readSome(chunk->bytes.get() + n, want - n);
@@ -308,7 +310,7 @@ private:
             converter.convertChunk(chunk->bytes.get(), chunk->size, chunk->atEnd,
                                    chunk->inLongRecord, chunk->scan);
             converter.output().swap(chunk->out);
-            chunk->events = converter.events();
+            chunk->events.swap(converter.events());
             chunk->lines = converter.lines();
             chunk->bad = converter.hadBadRows();
             {
@@ -343,6 +345,7 @@ private:
             front_.messages().replay(chunk->events, base);
             base += chunk->lines;
             result_.badRows = result_.badRows || chunk->bad;
+            resize(*chunk);
             if (!sink_.write(chunk->out)) {
                 result_.outputFailed = true;
                 return;
@@ -353,6 +356,21 @@ private:
             if (last)
                 return;
         }
+    }
+
+    // The chunks in flight hold their messages until they are written: where rows bring many,
+    // the chunks shrink so that those stay within a few thousand a chunk, and they grow back
+    // to chunkBytes where rows bring few. The output does not depend on the chunks' sizes.
+    void resize(const Chunk &chunk)
+    {
+        constexpr std::size_t ManyEvents = 2048, SmallestChunk = 1 << 12;
+        const std::size_t events = chunk.events.size(), target = target_.load();
+        // Aimed at half of many, and grown only below a quarter, so that chunks of the aimed
+        // size do not grow again.
+        if (events <= ManyEvents / 4)
+            target_ = std::min(chunkBytes_, 2 * target);
+        else if (events > ManyEvents)
+            target_ = std::max(SmallestChunk, chunk.size * ManyEvents / 2 / events);
     }
 
     Chunk *take(std::vector<Chunk *> &from)
@@ -385,6 +403,9 @@ private:
     CsvConverter &front_;
     int jobs_;
     std::size_t chunkBytes_;
+    // The size of the next chunk: small at first, until the written chunks show how many
+    // messages the rows bring.
+    std::atomic<std::size_t> target_;
     const ChunkSink &sink_;
     Cutter cutter_;
     bool waitForInput_ = false;

@@ -18,15 +18,50 @@
 
 namespace {
 
-constexpr std::size_t ChunkBytes = 1 << 20;
+// A chunk's size: big enough that a thread spends its time converting, small enough that the
+// chunks in flight at the default jobs stay within a few tens of MiB.
+constexpr std::size_t ChunkBytes = 1 << 18;
 const std::string StandardInputName = "(standard input)";
 
-void Message(Progress &progress, const std::string &text)
+// Messages go to standard error in blocks, not a write each: a file of bad rows has one for
+// every row. The block goes out when it is full, when the progress is shown, at the end of
+// each input and before the program ends, so nothing is held long or lost.
+class Messages
 {
-    progress.clear();
-    const std::string line = "wetra-calc: " + EscapedBytes(text) + '\n';
-    std::fwrite(line.data(), 1, line.size(), stderr);
-}
+public:
+    explicit Messages(Progress &progress) : progress_(progress) {}
+    ~Messages() { flush(); }
+    Messages(const Messages &) = delete;
+    Messages &operator=(const Messages &) = delete;
+
+    void add(const std::string &text)
+    {
+        text_ += "wetra-calc: ";
+        text_ += EscapedBytes(text);
+        text_ += '\n';
+        if (text_.size() >= BlockBytes)
+            flush();
+    }
+    void flush()
+    {
+        if (text_.empty())
+            return;
+        progress_.clear();
+        // A standard error that cannot be written leaves nothing else to tell it to.
+        (void)WriteAllBytes(STDERR_FILENO, text_.data(), text_.size());
+        text_.clear();
+    }
+    void progress(std::uint64_t bytes, std::uint64_t lines)
+    {
+        flush();
+        progress_.update(bytes, lines);
+    }
+
+private:
+    static constexpr std::size_t BlockBytes = 1 << 16;
+    Progress &progress_;
+    std::string text_;
+};
 
 // Writes what has been converted to the standard output and clears it.
 bool WriteAll(ByteBuffer &bytes)
@@ -78,9 +113,9 @@ struct OutputEnd
 // line ends with a line end, also where the input ended without one or a read cut it, so that
 // the next input's first line is a line of its own.
 Outcome ConvertOne(int fd, const std::string &name, const CalcOptions &options,
-                   const CalculationSettings &settings, Progress &progress, const Spread &spread)
+                   const CalculationSettings &settings, Messages &messages, const Spread &spread)
 {
-    const auto message = [&](const std::string &text) { Message(progress, text); };
+    const auto message = [&](const std::string &text) { messages.add(text); };
     CsvConverter converter(settings, options, name, message);
     OutputEnd end;
     const ChunkSink sink{
@@ -88,7 +123,8 @@ Outcome ConvertOne(int fd, const std::string &name, const CalcOptions &options,
             end.saw(out.view());
             return WriteAll(out);
         },
-        message, [&](std::uint64_t bytes, std::uint64_t lines) { progress.update(bytes, lines); }};
+        message,
+        [&](std::uint64_t bytes, std::uint64_t lines) { messages.progress(bytes, lines); }};
     const ChunksResult result = ConvertStream(fd, converter, spread.jobs, spread.chunkBytes, sink);
     if (result.outputFailed)
         return Outcome::OutputFailed;
@@ -154,6 +190,7 @@ int ConvertFiles(const CalcOptions &options, const CalculationSettings &settings
     if (inputs.empty())
         inputs.emplace_back("-");
     Progress progress(!options.quiet && IsTerminalDescriptor(STDERR_FILENO));
+    Messages messages(progress);
     const Spread spread = SpreadOf(options);
     CheckColumnNames(options, settings);
     int status = 0;
@@ -162,26 +199,27 @@ int ConvertFiles(const CalcOptions &options, const CalculationSettings &settings
         std::uint64_t size = 0;
         const int fd = standardInput ? STDIN_FILENO : OpenRegularInput(input.c_str(), size);
         if (fd < 0) {
-            Message(progress, input + ": " +
-                                  (errno == EINVAL ? std::string("not a regular file")
-                                                   : std::string(std::strerror(errno))));
+            messages.add(input + ": " +
+                         (errno == EINVAL ? std::string("not a regular file")
+                                          : std::string(std::strerror(errno))));
             status = 1;
             continue;
         }
         const std::string &name = standardInput ? StandardInputName : input;
         if (SameRegularFile(fd, STDOUT_FILENO)) {
-            Message(progress, name + ": input file is output file");
+            messages.add(name + ": input file is output file");
             if (!standardInput)
                 ::close(fd);
             status = 1;
             continue;
         }
         progress.start(name, size);
-        const Outcome outcome = ConvertOne(fd, name, options, settings, progress, spread);
+        const Outcome outcome = ConvertOne(fd, name, options, settings, messages, spread);
+        messages.flush();
         if (!standardInput)
             ::close(fd);
         if (outcome == Outcome::OutputFailed) {
-            Message(progress, std::string("cannot write the output: ") + std::strerror(errno));
+            messages.add(std::string("cannot write the output: ") + std::strerror(errno));
             return 1;
         }
         if (outcome == Outcome::BadInput)

@@ -7,11 +7,12 @@ ConvertMessages::ConvertMessages(std::string name, Report report)
 {
 }
 
-void ConvertMessages::replay(const std::vector<ConvertEvent> &events, std::uint64_t base)
+void ConvertMessages::replay(const ConvertEvents &events, std::uint64_t base)
 {
-    for (const ConvertEvent &event : events) {
+    for (const ConvertEvent &event : events.list()) {
+        const std::string_view why = events.why(event);
         const auto located = [&] {
-            return name_ + ":" + std::to_string(base + event.line) + ": " + event.why;
+            return name_ + ":" + std::to_string(base + event.line) + ": " + std::string(why);
         };
         switch (event.kind) {
         case ConvertEvent::Kind::Data:
@@ -41,7 +42,7 @@ void ConvertMessages::replay(const std::vector<ConvertEvent> &events, std::uint6
             break;
         case ConvertEvent::Kind::Input:
             resolvePending(-1);
-            report_(name_ + ": " + event.why);
+            report_(name_ + ": " + std::string(why));
             break;
         }
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What a conversion has to tell, in the order it happened, with each row's line counted from
@@ -28,8 +29,42 @@ struct ConvertEvent
     Kind kind;
     int column = 0;
     std::uint64_t line = 0;
-    std::string why;
+    // The event's text: its place in the text of the events it belongs to.
+    std::size_t whyAt = 0, whyLength = 0;
     std::uint64_t count = 0;
+};
+
+// The events of a piece of input, their texts kept in one string: a piece of bad rows has an
+// event for every row, and the texts must not each be an allocation of their own.
+class ConvertEvents
+{
+public:
+    void push(ConvertEvent::Kind kind, int column, std::uint64_t line, std::string_view why = {},
+              std::uint64_t count = 0)
+    {
+        list_.push_back({kind, column, line, text_.size(), why.size(), count});
+        text_ += why;
+    }
+    std::string_view why(const ConvertEvent &event) const
+    {
+        return std::string_view(text_).substr(event.whyAt, event.whyLength);
+    }
+    const std::vector<ConvertEvent> &list() const { return list_; }
+    std::size_t size() const { return list_.size(); }
+    void clear()
+    {
+        list_.clear();
+        text_.clear();
+    }
+    void swap(ConvertEvents &other) noexcept
+    {
+        list_.swap(other.list_);
+        text_.swap(other.text_);
+    }
+
+private:
+    std::vector<ConvertEvent> list_;
+    std::string text_;
 };
 
 // The messages of one input, one line each: "name:line: why". The first data row's bad-field
@@ -46,7 +81,7 @@ public:
     // The first line was a header: the hint for picking the columns lists its names.
     void setHeaderNames(std::vector<std::string> names) { headerNames_ = std::move(names); }
     // Reports the events of a piece of input whose first line is line base + 1.
-    void replay(const std::vector<ConvertEvent> &events, std::uint64_t base);
+    void replay(const ConvertEvents &events, std::uint64_t base);
     // The input has ended: a message still held is reported, and the rows above saturation.
     void finish();
 

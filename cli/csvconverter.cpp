@@ -195,7 +195,7 @@ bool CsvConverter::startInput(bool atEnd)
 void CsvConverter::refuse(std::string why)
 {
     refused_ = bad_ = true;
-    events_.push_back({ConvertEvent::Kind::Input, 0, 0, std::move(why)});
+    events_.push(ConvertEvent::Kind::Input, 0, 0, why);
 }
 
 // The first records that decide the file's dialect: up to LookRecords of them within
@@ -517,11 +517,11 @@ void CsvConverter::badField(bool dry, std::string_view field)
     emptyColumns();
     if (reason.empty()) {
         ++dataEvents_;
-        events_.push_back({ConvertEvent::Kind::BadField, column, recordLine_, std::move(why)});
+        events_.push(ConvertEvent::Kind::BadField, column, recordLine_, why);
         return;
     }
     dataEvent();
-    events_.push_back({ConvertEvent::Kind::Row, 0, recordLine_, why + reason});
+    events_.push(ConvertEvent::Kind::Row, 0, recordLine_, why + reason);
 }
 
 // What is wrong with a field that starts like a number, or nothing.
@@ -566,11 +566,10 @@ bool CsvConverter::outOfRange(double dry, double wet, std::string_view dryField,
     bad_ = true;
     emptyColumns();
     ++dataEvents_;
-    events_.push_back({ConvertEvent::Kind::BadField, column, recordLine_,
-                       std::string(isDry ? "the dry-bulb field" : "the wet-bulb field") +
-                           " (column " + std::to_string(column) + ") " +
-                           shown(isDry ? dryField : wetField) +
-                           " is no reading: readings are from -50 to 100 °C"});
+    events_.push(ConvertEvent::Kind::BadField, column, recordLine_,
+                 std::string(isDry ? "the dry-bulb field" : "the wet-bulb field") + " (column " +
+                     std::to_string(column) + ") " + shown(isDry ? dryField : wetField) +
+                     " is no reading: readings are from -50 to 100 °C");
     return true;
 }
 
@@ -579,7 +578,7 @@ bool CsvConverter::outOfRange(double dry, double wet, std::string_view dryField,
 void CsvConverter::dataEvent()
 {
     if (dataEvents_++ < 2)
-        events_.push_back({ConvertEvent::Kind::Data});
+        events_.push(ConvertEvent::Kind::Data, 0, 0);
 }
 
 // The rows above saturation of a batch of events are one event, at its end.
@@ -587,8 +586,8 @@ void CsvConverter::aboveSaturationEvent()
 {
     if (aboveSaturation_ == 0)
         return;
-    events_.push_back(
-        {ConvertEvent::Kind::AboveSaturation, 0, firstAboveSaturation_, {}, aboveSaturation_});
+    events_.push(ConvertEvent::Kind::AboveSaturation, 0, firstAboveSaturation_, {},
+                 aboveSaturation_);
     aboveSaturation_ = 0;
 }
 
@@ -663,7 +662,7 @@ void CsvConverter::emptyColumns()
 void CsvConverter::badRow(const std::string &why)
 {
     bad_ = true;
-    events_.push_back({ConvertEvent::Kind::Row, 0, recordLine_, why});
+    events_.push(ConvertEvent::Kind::Row, 0, recordLine_, why);
     if (!skipping_)
         emptyColumns();
 }

@@ -72,7 +72,7 @@ public:
     // output is in output(), its events in events(), its lines counted in lines().
     void convertChunk(const char *data, std::size_t size, bool atEnd, bool inLongRecord,
                       const RecordScan &scan);
-    const std::vector<ConvertEvent> &events() const { return events_; }
+    ConvertEvents &events() { return events_; }
 
 private:
     void process(bool atEnd);
@@ -123,7 +123,7 @@ private:
     RecordScan scan_;
     RecordFields fields_{',', 0, 1};
     ByteBuffer out_;
-    std::vector<ConvertEvent> events_;
+    ConvertEvents events_;
     int dataEvents_ = 0;
     // Rows with the wet bulb above the dry bulb since the last events were handed on.
     std::uint64_t aboveSaturation_ = 0, firstAboveSaturation_ = 0;

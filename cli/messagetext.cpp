@@ -45,12 +45,17 @@ std::string EscapedBytes(std::string_view bytes)
     std::string out;
     out.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte >= 0x20 && byte < 0x7F) {
-            out += char(byte);
-            ++i;
+        // Printable ASCII, most of any message, goes over in runs.
+        std::size_t run = i;
+        while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) >= 0x20 &&
+               static_cast<unsigned char>(bytes[run]) < 0x7F)
+            ++run;
+        if (run > i) {
+            out.append(bytes.substr(i, run - i));
+            i = run;
             continue;
         }
+        const auto byte = static_cast<unsigned char>(bytes[i]);
         const std::size_t length = byte >= 0x80 ? SequenceLength(bytes.substr(i)) : 0;
         // U+0080 to U+009F, C2 80 to C2 9F, are controls too.
         const bool c1 =
