@@ -363,6 +363,22 @@ void TestWetraCalc::conversions_data()
         << QByteArray("\xEF\xBB\xBF"
                       "dry,wet,relative_humidity\r\n25,20,63.3\r\n")
         << QByteArray() << 0;
+    QTest::newRow("byte-order mark before named columns, another encoding forced")
+        << QStringList{"-c", "--encoding", "windows-1252", "--columns", "dry,wet"}
+        << QByteArray("\xEF\xBB\xBF"
+                      "dry,wet\r\n25,20\r\n")
+        << none
+        << QByteArray("\xEF\xBB\xBF"
+                      "dry,wet,relative_humidity\r\n25,20,63.3\r\n")
+        << QByteArray() << 0;
+    QTest::newRow("byte-order mark before a first row, another encoding forced")
+        << QStringList{"-c", "--encoding", "cp932"}
+        << QByteArray("\xEF\xBB\xBF"
+                      "25,20\n")
+        << none
+        << QByteArray("\xEF\xBB\xBF"
+                      "25,20,63.3\n")
+        << QByteArray() << 0;
     QTest::newRow("a CP932 header matched by a UTF-8 name")
         << QStringList{"-c", "--columns", "乾球,湿球"}
         << QByteArray("\x93\xfa\x8e\x9e,\x8a\xa3\x8b\x85,\x8e\xbc\x8b\x85\r\n9:00,25,20\r\n")
