@@ -149,9 +149,11 @@ void AppForms::startUp()
         frmshitsudo2 &compact = compactWindow();
         ShowModeless(compact);
         compact.setAlwaysOnTop(onTop);
+        compactInUse_ = true;
     }
     loadCalculationSettings();
     main.reading().emptyInputs();
+    seeWindowPlaces();
 }
 
 void AppForms::tick()
@@ -229,6 +231,7 @@ void AppForms::switchToCompact()
     compact.setAlwaysOnTop(IsOn(module1_.zenmen));
     mainWindow().hide();
     ShowModeless(compact);
+    compactInUse_ = true;
 }
 
 void AppForms::switchToMain()
@@ -237,6 +240,7 @@ void AppForms::switchToMain()
     main.setAlwaysOnTop(IsOn(module1_.zenmen));
     ShowModeless(main);
     compactWindow().hide();
+    compactInUse_ = false;
 }
 
 void AppForms::exitSequence(const QString &compactMode)
@@ -244,6 +248,32 @@ void AppForms::exitSequence(const QString &compactMode)
     module1_.syukusyo = compactMode;
     // A failed save ends with status 1, so that a script or session manager can tell.
     endProcess(SaveWindowPreferences(*this) ? 0 : 1);
+}
+
+void AppForms::endOfRun()
+{
+    exitSequence(FlagText(compactInUse_));
+}
+
+bool AppForms::saveForEndOfSession()
+{
+    module1_.syukusyo = FlagText(compactInUse_);
+    return SaveWindowPreferences(*this);
+}
+
+void AppForms::seeWindowPlaces()
+{
+    // Never makes a window: a move may come while one is being made.
+    if (main_)
+        lastSeen_ = PlacesToSave(*main_, compact_.get());
+}
+
+bool AppForms::saveLastSeen()
+{
+    if (!lastSeen_)
+        return false;
+    module1_.syukusyo = FlagText(compactInUse_);
+    return SaveWindowPreferences(*lastSeen_, module1_);
 }
 
 void AppForms::endProcess(int status)

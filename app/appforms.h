@@ -2,6 +2,7 @@
 
 #include "forms.h"
 #include "settingskeeper.h"
+#include "windowpreferences.h"
 
 #include <QIcon>
 #include <QWidget>
@@ -50,6 +51,18 @@ public:
     // Ends the process at once with the given status: no window is asked to close, nothing else
     // runs.
     void endProcess(int status);
+    // An end that no exit command makes (a signal, the session's end): the exit sequence of the
+    // window in use, as its own exit command runs it.
+    void endOfRun();
+    // The exit sequence's save for the window in use, without an end: the session manager's
+    // request to keep the data before a logout, which may still be called off.
+    bool saveForEndOfSession();
+    // Start-up has placed the windows, or one has moved: keeps where they stand, for an end
+    // after which they can no longer be asked.
+    void seeWindowPlaces();
+    // The display is gone and the windows can no longer be asked where they stand: saves the
+    // places last seen, with the mode in use. False when not saved, also before start-up.
+    bool saveLastSeen();
     // The status of the last exit, 0 before any.
     int exitStatus() const { return exitStatus_; }
 
@@ -78,4 +91,8 @@ private:
     SettingsKeeper settings_;
     bool settingsLoaded_ = false;
     Module1 module1_;
+    // The compact window was switched to last (at start-up or by its switch).
+    bool compactInUse_ = false;
+    // The windows' places as last seen.
+    std::optional<WindowPlaces> lastSeen_;
 };

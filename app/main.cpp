@@ -1,4 +1,5 @@
 #include "appforms.h"
+#include "endofsession.h"
 #include "fontcheck.h"
 #include "frmshitsudo.h"
 #include "platform.h"
@@ -22,6 +23,8 @@ int main(int argc, char *argv[])
     // The program ends only through its exit sequence; a dialog's frame close only hides it.
     QApplication::setQuitOnLastWindowClosed(false);
     AppForms forms;
+    // Signals, the session's end and the display's loss save the positions too.
+    const EndOfSession session(forms);
     forms.mainWindow().Form_Load();
     return app.exec();
 }

@@ -94,22 +94,24 @@ void GiveCompactWindowItsFirstPlace(Forms &forms)
         FramePlacement::Place(compact, forms.mainWindow().pos());
 }
 
-bool SaveWindowPreferences(Forms &forms)
+WindowPlaces PlacesToSave(const QWidget &main, const QWidget *compact)
 {
     // Positions are frames' top-left corners. A compact window never shown nor placed is saved
     // where its first switch would put it, never at a corner only because it has no place yet.
-    const QPoint main = forms.mainWindow().pos();
-    const frmshitsudo2 &compact = forms.compactWindow();
-    const QPoint second = FramePlacement::Placed(compact) ? compact.pos() : main;
-    const Module1 &module = forms.module1();
+    const QPoint at = main.pos();
+    return {at, compact && FramePlacement::Placed(*compact) ? compact->pos() : at};
+}
+
+bool SaveWindowPreferences(const WindowPlaces &places, const Module1 &module)
+{
     // Where the positions cannot be known, the stored ones stay as they are.
     QList<std::pair<QByteArray, QString>> entries;
     if (WindowPositionsKnown())
         entries = {
-            {TopKey.toByteArray(), PositionText(main.y())},
-            {LeftKey.toByteArray(), PositionText(main.x())},
-            {Top2Key.toByteArray(), PositionText(second.y())},
-            {Left2Key.toByteArray(), PositionText(second.x())},
+            {TopKey.toByteArray(), PositionText(places.main.y())},
+            {LeftKey.toByteArray(), PositionText(places.main.x())},
+            {Top2Key.toByteArray(), PositionText(places.compact.y())},
+            {Left2Key.toByteArray(), PositionText(places.compact.x())},
         };
     entries.append({ZenmenKey.toByteArray(), module.zenmen});
     entries.append({SyukusyoKey.toByteArray(), module.syukusyo});
@@ -119,4 +121,10 @@ bool SaveWindowPreferences(Forms &forms)
         std::fprintf(stderr, "wetra: the window positions were not saved in %s: %s\n",
                      PreferencesStore::Path().constData(), saved.reason.constData());
     return saved.saved;
+}
+
+bool SaveWindowPreferences(Forms &forms)
+{
+    return SaveWindowPreferences(PlacesToSave(forms.mainWindow(), &forms.compactWindow()),
+                                 forms.module1());
 }

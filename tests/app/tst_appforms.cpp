@@ -1,5 +1,6 @@
 #include "appforms.h"
 #include "controls.h"
+#include "endofsession.h"
 #include "frmhelp.h"
 #include "frmshitsudo.h"
 #include "frmshitsudo2.h"
@@ -8,17 +9,31 @@
 #include "frmver.h"
 #include "guitest.h"
 #include "helpfile.h"
+#include "preferencesstore.h"
+#include "runningforms.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QWindow>
+#include <csignal>
 #include <memory>
 #include <span>
+
+// An end of the run that no exit command makes.
+enum class OutsideEnd
+{
+    Terminate,
+    HangUp,
+    SessionEnds,
+    SessionKeepsData,
+};
 
 // One window of the owner, made on first use.
 using WindowOf = QWidget &(*)(AppForms &);
@@ -77,10 +92,14 @@ class TestAppForms : public QObject
     Q_OBJECT
 
 public:
-    TestAppForms(GuiTestEnvironment &, ModalWatchdog &) {}
+    TestAppForms(GuiTestEnvironment &environment, ModalWatchdog &)
+        : storeDir_(QDir(environment.path()).filePath(QStringLiteral("config/Wetra")))
+    {
+    }
 
 private:
     std::unique_ptr<AppForms> forms_;
+    const QString storeDir_;
 
 private Q_SLOTS:
     void init()
@@ -249,6 +268,81 @@ private Q_SLOTS:
         Find<QAction>(main, "mnulittle")->trigger();
         QVERIFY(!main.isVisible());
         QVERIFY(shown.isVisible());
+    }
+
+    void endFromOutside_data()
+    {
+        QTest::addColumn<OutsideEnd>("end");
+        QTest::addColumn<bool>("compact");
+        QTest::addColumn<bool>("storable");
+        QTest::addColumn<int>("status"); // -1: the run goes on
+#ifndef Q_OS_WIN
+        // Windows has no such signals, and keeps the store in the registry.
+        QTest::newRow("SIGTERM in the main window") << OutsideEnd::Terminate << false << true << 0;
+        QTest::newRow("SIGHUP in the compact window") << OutsideEnd::HangUp << true << true << 0;
+        QTest::newRow("SIGTERM, the store not writable")
+            << OutsideEnd::Terminate << false << false << 1;
+#endif
+        QTest::newRow("the session ends: the toolkit is told to quit")
+            << OutsideEnd::SessionEnds << true << true << 0;
+        QTest::newRow("the session manager asks for the data: saved, the run goes on")
+            << OutsideEnd::SessionKeepsData << false << true << -1;
+    }
+    // A logout's signal or the session's end saves the positions and the mode in use as the
+    // exit command of that window does, and ends with the exit sequence's status: 1 when the
+    // save failed.
+    void endFromOutside()
+    {
+        QFETCH(OutsideEnd, end);
+        QFETCH(bool, compact);
+        QFETCH(bool, storable);
+        QFETCH(int, status);
+        QDir(storeDir_).removeRecursively();
+        QFile::remove(storeDir_);
+        if (!storable) {
+            QVERIFY(QDir().mkpath(QFileInfo(storeDir_).path()));
+            QFile file(storeDir_);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        RunningForms run;
+        run.start();
+        EndOfSession session(run.forms());
+        QVERIFY(QTest::qWaitForWindowExposed(&run.main()));
+        run.main().move(120, 80);
+        if (compact)
+            Find<QAction>(run.main(), "mnulittle")->trigger();
+        switch (end) {
+        case OutsideEnd::Terminate:
+            std::raise(SIGTERM);
+            break;
+        case OutsideEnd::HangUp:
+#ifdef SIGHUP
+            std::raise(SIGHUP);
+#endif
+            break;
+        case OutsideEnd::SessionEnds: {
+            // What the session manager's "die" makes the toolkit send.
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(qApp, &quit);
+            break;
+        }
+        case OutsideEnd::SessionKeepsData:
+            session.commitData();
+            break;
+        }
+        if (status >= 0) {
+            QTRY_COMPARE(run.ended(), 1);
+            QCOMPARE(run.forms().exitStatus(), status);
+        } else {
+            QVERIFY(run.nextTick());
+            QCOMPARE(run.ended(), 0);
+        }
+        const PreferencesStore store = PreferencesStore::Read();
+        QCOMPARE(store.value("Top"), storable ? std::optional<QString>("1200") : std::nullopt);
+        QCOMPARE(store.value("Left"), storable ? std::optional<QString>("1800") : std::nullopt);
+        QCOMPARE(store.value("Syukusyo"),
+                 storable ? std::optional<QString>(compact ? "True" : "False") : std::nullopt);
+        QFile::remove(storeDir_);
     }
 
     // The settings dialogs and the version dialog are made the first time they are shown or
