@@ -171,31 +171,46 @@ Beside WriteTemporary(const QByteArray &target, const QByteArray &bytes, QByteAr
     return Beside::Saved;
 }
 
-// Puts the written temporary file in target's place in one step. ReplaceFileW keeps the old
-// file's attributes and security (its owner and rights, as a POSIX save keeps owner and mode);
-// a new file is moved into place with the move written through to the disk.
-Beside PutInPlace(const QByteArray &name, const QByteArray &target, bool exists, DWORD &error)
+std::wstring FullPath(const std::wstring &path)
 {
-    const std::wstring from = WidePath(name);
-    const std::wstring to = WidePath(target);
-    const bool moved = exists
-                           ? ::ReplaceFileW(to.c_str(), from.c_str(), nullptr,
-                                            REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
-                           : ::MoveFileExW(from.c_str(), to.c_str(),
-                                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    if (moved)
+    const DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (size == 0)
+        return path;
+    std::wstring full(size, L'\0');
+    const DWORD length = ::GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size)
+        return path;
+    full.resize(length);
+    return full;
+}
+
+// Puts the written temporary file in target's place in one step, the move written through to
+// the disk before it returns. The new file takes the old one's hidden and archive attributes;
+// its rights are the folder's, as a new file's are. (ReplaceFileW would keep the old file's
+// security too, but where it fails it leaves a file of its own beside the target under wine,
+// and on Windows a replaced file in the user's own folder has the folder's rights anyway.)
+Beside PutInPlace(const QByteArray &name, const QByteArray &target, DWORD oldAttributes,
+                  DWORD &error)
+{
+    const std::wstring from = FullPath(WidePath(name));
+    const std::wstring to = FullPath(WidePath(target));
+    if (oldAttributes != INVALID_FILE_ATTRIBUTES)
+        ::SetFileAttributesW(from.c_str(),
+                             oldAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+    if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return Beside::Saved;
     error = ::GetLastError();
     ::DeleteFileW(from.c_str());
     // Another program holds the old file open without letting it be replaced: it can still
     // be written over.
-    return exists && (error == ERROR_UNABLE_TO_REMOVE_REPLACED ||
-                      error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED)
+    return oldAttributes != INVALID_FILE_ATTRIBUTES &&
+                   (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED)
                ? Beside::NotPossible
                : Beside::Failed;
 }
 
-Beside SaveBeside(const QByteArray &target, const QByteArray &bytes, bool exists, DWORD &error)
+Beside SaveBeside(const QByteArray &target, const QByteArray &bytes, DWORD oldAttributes,
+                  DWORD &error)
 {
     RemoveLeftovers(target);
     QByteArray name;
@@ -203,7 +218,7 @@ Beside SaveBeside(const QByteArray &target, const QByteArray &bytes, bool exists
     if (written != Beside::Saved)
         return written;
     Reached(SaveStep::TemporaryWritten);
-    return PutInPlace(name, target, exists, error);
+    return PutInPlace(name, target, oldAttributes, error);
 }
 
 // Why the path cannot be saved at all, before anything is written: 0 when it can.
@@ -224,7 +239,10 @@ int Refusal(const QByteArray &path, bool &exists)
     HandleCloser probe(::CreateFileW(WidePath(path).c_str(), FILE_READ_ATTRIBUTES,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (probe.valid() && ::GetFileType(probe.get()) != FILE_TYPE_DISK)
+    // (A handle opened for its attributes alone may not tell its type: only a known other
+    // type refuses.)
+    const DWORD type = probe.valid() ? ::GetFileType(probe.get()) : FILE_TYPE_UNKNOWN;
+    if (type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE)
         return EINVAL;
     return 0;
 }
@@ -244,7 +262,9 @@ FileSaveResult SaveFileBytes(const QByteArray &path, const QByteArray &bytes)
     if (const int refusal = Refusal(path, exists))
         return Failed(refusal);
     DWORD error = ERROR_SUCCESS;
-    switch (SaveBeside(path, bytes, exists, error)) {
+    const DWORD attributes =
+        exists ? ::GetFileAttributesW(WidePath(path).c_str()) : INVALID_FILE_ATTRIBUTES;
+    switch (SaveBeside(path, bytes, attributes, error)) {
     case Beside::Saved:
         return {.saved = true};
     case Beside::Failed:

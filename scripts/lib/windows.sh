@@ -3,7 +3,8 @@
 
 # The cross compiler, wine to run the suites, NSIS for the installer, zip for the archive;
 # dpkg-dev for apt-get source.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 nsis zip unzip dpkg-dev xvfb xauth)
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 nsis zip unzip dpkg-dev xvfb xauth openbox
+    xdotool x11-utils imagemagick fonts-ipafont-gothic)
 PACKAGE_PROBE[g++-mingw-w64-x86-64-posix]="command x86_64-w64-mingw32-g++-posix"
 PACKAGE_PROBE[wine]="command wine"
 PACKAGE_PROBE[wine64]="file /usr/lib/wine/wine64"
@@ -172,10 +173,26 @@ copy_needed_dlls() { # DIR CACHE
     done
 }
 
+# The program's version, as the build's top CMakeLists.txt gives it.
+windows_version() {
+    sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD_DIR/CMakeCache.txt"
+}
+
+# Qt's offscreen platform, on which the window suites run, takes its fonts from Qt's own fonts
+# folder on Windows: the Japanese font the suites expect, as fontconfig gives it on Linux.
+offscreen_fonts() { # CACHE
+    local dir=$1/qt/lib/fonts font
+    mkdir -p "$dir"
+    for font in /usr/share/fonts/opentype/ipafont-gothic/*.ttf; do
+        [ -f "$font" ] && ln -sf "$font" "$dir/"
+    done
+    return 0
+}
+
 # The folder of the program as it is shipped, then the zip and the installer.
 windows_package() { # CACHE
     local cache=$1 version stage zip setup
-    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD_DIR/CMakeCache.txt")
+    version=$(windows_version)
     stage=$BUILD_DIR/stage/wetra-$version
     rm -rf "$BUILD_DIR/stage"
     mkdir -p "$stage/platforms" "$stage/styles" "$stage/licenses"

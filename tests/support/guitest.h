@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -22,9 +23,19 @@ public:
         qputenv("XDG_CONFIG_HOME", QDir(home_.path()).filePath("config").toLocal8Bit());
         QDir().mkpath(QDir(home_.path()).filePath("config"));
         QDir::setCurrent(home_.path());
+#ifdef _WIN32
+        // On Windows the window preferences are the user's registry, which every suite shares:
+        // each starts from none, as a first run does (CTest runs them one at a time there).
+        QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\Wetra"),
+                  QSettings::NativeFormat)
+            .remove(QString());
+#endif
     }
 
-    QString path() const { return home_.path(); }
+    QString path() const
+    {
+        return home_.path();
+    }
 
     static void SetApplicationNames()
     {

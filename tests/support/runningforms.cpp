@@ -22,7 +22,15 @@ void RunningForms::stop()
 
 void RunningForms::forget()
 {
+#ifdef _WIN32
+    // The program's store on Windows is the registry key its settings have there, not the
+    // toolkit's default one.
+    QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\Wetra"),
+              QSettings::NativeFormat)
+        .remove(QString());
+#else
     QSettings().clear();
+#endif
 }
 
 frmshitsudo &RunningForms::main()

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The Windows package as a Windows user meets it, under wine on Xvfb with openbox: the installer
+# puts the program under Program Files with a Start-menu entry; the entry starts it; a reading
+# typed shows its result; every dialog and the help open; the exit button ends it, and the next
+# start finds the window where it was left (the registry holds it); the uninstaller removes
+# what it installed and leaves the user's own files.
+#
+#   tests/windows/installed_program.sh SETUP.EXE [SCREENSHOT-DIR]
+set -euo pipefail
+setup=$(realpath "$1")
+shots=${2:-}
+export WETRA_BIN=wine
+source "$(dirname "$0")/../../scripts/lib/display.sh"
+
+export WINEPREFIX=$E2E_ROOT/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset WINEPATH
+wineboot --init >/dev/null 2>&1
+wineserver -w
+e2e_start_display
+
+shot() { # NAME: the screen as it is, for a person to look at
+    [ -n "$shots" ] || return 0
+    mkdir -p "$shots"
+    import -window root "$shots/$1.png"
+}
+
+program=$WINEPREFIX/drive_c/Program\ Files/wetra
+menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/wetra
+profile=$WINEPREFIX/drive_c/users/$(id -un)
+prefs='HKCU\Software\VB and VBA Program Settings\Wetra\Option'
+
+wine "$setup" /S
+wineserver -w
+for file in wetra.exe wetra-calc.exe wetra.txt Qt6Core.dll platforms/qwindows.dll uninstall.exe; do
+    [ -f "$program/$file" ] || e2e_fail "the installer did not put $file under Program Files"
+done
+[ -f "$menu/wetra.lnk" ] || e2e_fail "no Start-menu entry: $(ls -R "$WINEPREFIX/drive_c/ProgramData" 2>&1 | head)"
+[ "$(wine "C:\\Program Files\\wetra\\wetra-calc.exe" 25 20 | tr -d '\r')" = 63.3 ] ||
+    e2e_fail "the installed wetra-calc does not give 63.3 for 25 and 20"
+
+start_from_menu() {
+    (cd "$E2E_WORK" && wine start /wait /unix "$menu/wetra.lnk") >"$E2E_ROOT/program.log" 2>&1 &
+    e2e_track $!
+    e2e_wait_window "湿度計算 ( Wetra )" 60
+}
+
+main=$(start_from_menu)
+sleep 1
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+xdotool type --delay 50 "25"
+xdotool key Tab
+xdotool type --delay 50 "20"
+sleep 1
+shot 1-reading-25-20
+
+open_from_menu() { # MENU-X ITEM-Y TITLE NAME CLOSING-KEY
+    e2e_click "$main" "$1" 10
+    sleep 0.7
+    e2e_click "$main" "$(($1 + 40))" "$2"
+    local id
+    id=$(e2e_wait_window "$3" 20)
+    sleep 0.7
+    shot "$4"
+    # Wine takes keys from the focused window only, not ones sent to a window.
+    xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
+    xdotool key "$5"
+    sleep 0.7
+    [ -z "$(e2e_find_windows "$3")" ] || e2e_fail "Escape did not close the $4"
+}
+# The settings dialogs' Cancel takes Escape, the version dialog's OK Enter; the help window closes by its
+# frame.
+open_from_menu 20 38 "湿度計選択" 2-hygrometer-dialog Escape
+open_from_menu 20 58 "補正気圧・乾湿定数入力" 3-constants-dialog Escape
+open_from_menu 150 38 "ヘルプ" 4-help-window alt+F4
+open_from_menu 150 58 "湿度計算" 5-version-dialog Return
+
+# Moved, then ended with the exit button's key: the position goes into the registry.
+xdotool windowmove "$main" 200 150
+sleep 1
+read -r left top < <(e2e_frame_position "$main")
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+xdotool key Escape
+for _ in $(seq 50); do
+    [ -z "$(e2e_find_windows "湿度計算 ( Wetra )")" ] && break
+    sleep 0.2
+done
+[ -z "$(e2e_find_windows "湿度計算 ( Wetra )")" ] || e2e_fail "Escape did not end the program"
+wineserver -w
+wine reg query "$prefs" >"$E2E_ROOT/prefs.txt" 2>/dev/null || e2e_fail "nothing saved under $prefs"
+grep -q 'Top\s*REG_SZ' "$E2E_ROOT/prefs.txt" || e2e_fail "no Top in the registry: $(cat "$E2E_ROOT/prefs.txt")"
+
+main=$(start_from_menu)
+sleep 1
+read -r left2 top2 < <(e2e_frame_position "$main")
+shot 6-started-again
+[ "$left2 $top2" = "$left $top" ] ||
+    e2e_fail "started again at $left2,$top2, left at $left,$top"
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+xdotool key Escape
+wineserver -w
+
+touch "$profile/wetra.dat"
+wine "C:\\Program Files\\wetra\\uninstall.exe" /S
+wineserver -w
+# The uninstaller copies itself away and runs from there; it may still be ending.
+for _ in $(seq 50); do
+    [ ! -e "$program" ] && break
+    sleep 0.2
+done
+[ ! -e "$program" ] || e2e_fail "left under Program Files: $(find "$program" | head)"
+[ ! -e "$menu" ] || e2e_fail "the Start-menu entry is still there"
+[ -f "$profile/wetra.dat" ] || e2e_fail "the uninstaller removed the user's wetra.dat"
+wine reg query "$prefs" >/dev/null 2>&1 || e2e_fail "the uninstaller removed the user's window positions"
+echo "1 passed, 0 failed"
