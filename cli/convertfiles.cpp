@@ -4,6 +4,7 @@
 #include "descriptorio.h"
 #include "messagetext.h"
 #include "progress.h"
+#include "wording.h"
 #include "writeall.h"
 
 #include <algorithm>
@@ -200,14 +201,16 @@ int ConvertFiles(const CalcOptions &options, const CalculationSettings &settings
         const int fd = standardInput ? STDIN_FILENO : OpenRegularInput(input.c_str(), size);
         if (fd < 0) {
             messages.add(input + ": " +
-                         (errno == EINVAL ? std::string("not a regular file")
-                                          : std::string(std::strerror(errno))));
+                         (errno == EINVAL
+                              ? Say("not a regular file", "通常のファイルではありません")
+                              : std::string(std::strerror(errno))));
             status = 1;
             continue;
         }
         const std::string &name = standardInput ? StandardInputName : input;
         if (SameRegularFile(fd, STDOUT_FILENO)) {
-            messages.add(name + ": input file is output file");
+            messages.add(name + ": " +
+                         Say("input file is output file", "入力ファイルが出力ファイルと同じです"));
             if (!standardInput)
                 ::close(fd);
             status = 1;
@@ -219,7 +222,8 @@ int ConvertFiles(const CalcOptions &options, const CalculationSettings &settings
         if (!standardInput)
             ::close(fd);
         if (outcome == Outcome::OutputFailed) {
-            messages.add(std::string("cannot write the output: ") + std::strerror(errno));
+            messages.add(Say("cannot write the output: ", "出力を書けません: ") +
+                         std::strerror(errno));
             return 1;
         }
         if (outcome == Outcome::BadInput)

@@ -1,6 +1,7 @@
 #include "convertmessages.h"
 
 #include "messagetext.h"
+#include "wording.h"
 
 ConvertMessages::ConvertMessages(std::string name, Report report)
     : name_(std::move(name)), report_(std::move(report))
@@ -53,10 +54,16 @@ void ConvertMessages::finish()
     resolvePending(-1);
     if (aboveSaturation_ == 0)
         return;
-    report_(name_ + ": " + std::to_string(aboveSaturation_) +
-            (aboveSaturation_ == 1 ? " row has" : " rows have") +
-            " the wet bulb above the dry bulb, a humidity above 100 %, the first at line " +
-            std::to_string(firstAboveSaturation_) + "; the figures are kept");
+    const std::string count = std::to_string(aboveSaturation_);
+    const std::string first = std::to_string(firstAboveSaturation_);
+    report_(
+        name_ + ": " +
+        (JapaneseMessages()
+             ? "湿球が乾球より高い行が " + count + " 行あります（湿度 100 % 超、最初は " + first +
+                   " 行目）。数字はそのまま出力しました"
+             : count + (aboveSaturation_ == 1 ? " row has" : " rows have") +
+                   " the wet bulb above the dry bulb, a humidity above 100 %, the first at line " +
+                   first + "; the figures are kept"));
     aboveSaturation_ = 0;
 }
 
@@ -65,9 +72,10 @@ void ConvertMessages::resolvePending(int column)
     if (pending_.empty())
         return;
     if (column == pendingColumn_)
-        pending_ += " (--columns picks the dry and wet columns, by number or by the first line's "
-                    "names: " +
-                    headerList() + ")";
+        pending_ += Say(" (--columns picks the dry and wet columns, by number or by the first "
+                        "line's names: ",
+                        "（乾球と湿球の列は --columns で、番号か1行目の名前で選べます: ") +
+                    headerList() + Say(")", "）");
     report_(pending_);
     pending_.clear();
 }

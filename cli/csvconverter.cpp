@@ -11,6 +11,7 @@
 #include "quantitynames.h"
 #include "settingsource.h"
 #include "usageerror.h"
+#include "wording.h"
 
 #include <QByteArrayView>
 #include <QStringDecoder>
@@ -37,6 +38,22 @@ int IndexOf(const std::vector<QString> &names, const QString &name)
 {
     const auto it = std::find(names.begin(), names.end(), name);
     return it == names.end() ? -1 : int(it - names.begin());
+}
+
+// "the dry-bulb field (column 3) ", as a message names a field.
+std::string FieldName(bool dry, int column)
+{
+    if (JapaneseMessages())
+        return std::string(dry ? "乾球の欄" : "湿球の欄") + "（" + std::to_string(column) +
+               " 列目）";
+    return std::string(dry ? "the dry-bulb field" : "the wet-bulb field") + " (column " +
+           std::to_string(column) + ") ";
+}
+
+std::string NoField(int column)
+{
+    return JapaneseMessages() ? std::to_string(column) + " 列目の欄がありません"
+                              : "no field " + std::to_string(column);
 }
 
 bool IsUtf16(std::string_view bytes)
@@ -155,10 +172,14 @@ bool CsvConverter::startInput(bool atEnd)
     if (rest.size() < 8 && !atEnd)
         return false;
     if (IsUtf16(rest)) {
-        refuse("a UTF-16 file (such as Excel's \"Unicode text\"); save it as \"CSV UTF-8\" in "
-               "Excel, as \"Text CSV\" with the character set \"Unicode (UTF-8)\" in LibreOffice, "
-               "or as \"Text (configurable)\" with the encoding UTF-8 in Gnumeric, and convert "
-               "that");
+        refuse(Say("a UTF-16 file (such as Excel's \"Unicode text\"); save it as \"CSV UTF-8\" "
+                   "in Excel, as \"Text CSV\" with the character set \"Unicode (UTF-8)\" in "
+                   "LibreOffice, or as \"Text (configurable)\" with the encoding UTF-8 in "
+                   "Gnumeric, and convert that",
+                   "UTF-16 のファイルです（Excel の「Unicode テキスト」など）。Excel では"
+                   "「CSV UTF-8」、LibreOffice では「Text CSV」で文字セット「Unicode (UTF-8)」、"
+                   "Gnumeric では「Text (configurable)」でエンコーディング UTF-8 を選んで保存し、"
+                   "それを変換してください"));
         return false;
     }
     if (const std::optional<std::string> binary = BinaryInput(rest.substr(0, 8))) {
@@ -257,8 +278,12 @@ void CsvConverter::chooseColumns(std::string_view first)
     for (const QString &name : DecodedNames(first, delimiter_, charset_))
         list += (list.empty() ? "" : ", ") + EscapedBytes(name.toStdString());
     const std::string &missing = dryIndex_ < 0 ? dryChoice_.name : wetChoice_.name;
-    throw UsageError(name_ + ": no column named \"" + missing + "\" in the first line, whose " +
-                     "names are: " + list);
+    throw UsageError(
+        name_ + ": " +
+        (JapaneseMessages()
+             ? "1行目に \"" + missing + "\" という名前の列がありません。1行目の名前: "
+             : "no column named \"" + missing + "\" in the first line, whose names are: ") +
+        list);
 }
 
 // The decimal mark the chosen columns' numbers show in the first records, or, where none
@@ -312,7 +337,7 @@ void CsvConverter::process(bool atEnd)
         if (std::size_t(stop - begin) > MaxRecordBytes) {
             recordLine_ = line_;
             skipping_ = true;
-            badRow("a line longer than 1 MiB");
+            badRow(Say("a line longer than 1 MiB", "1 MiB より長い行です"));
         } else if (stop != end) {
             const std::uint64_t inside = scan_.lines();
             record({begin, std::size_t(stop - begin)}, {stop, 1}, false);
@@ -377,7 +402,7 @@ bool CsvConverter::fastRecord(const char *begin, const char *end)
     if (length == 0)
         emptyColumns();
     else if (!fields_.haveBoth())
-        badRow("no field " + std::to_string(std::max(dryIndex_, wetIndex_) + 1));
+        badRow(NoField(std::max(dryIndex_, wetIndex_) + 1));
     else
         fieldsRow(fields_.dry(), fields_.wet());
     out_ += *stop;
@@ -466,11 +491,11 @@ void CsvConverter::row(std::string_view content, bool unclosed)
         return;
     }
     if (unclosed) {
-        badRow("a quoted field is not closed");
+        badRow(Say("a quoted field is not closed", "引用符で始まる欄が閉じていません"));
         return;
     }
     if (!readFields(content, dryField, wetField)) {
-        badRow("no field " + std::to_string(std::max(dryIndex_, wetIndex_) + 1));
+        badRow(NoField(std::max(dryIndex_, wetIndex_) + 1));
         return;
     }
     fieldsRow(dryField, wetField);
@@ -497,7 +522,7 @@ void CsvConverter::fieldsRow(std::string_view dryField, std::string_view wetFiel
         dataEvent();
     } catch (const CalcFault &fault) {
         dataEvent();
-        badRow(std::string("cannot compute: ") + fault.what());
+        badRow(Say("cannot compute: ", "計算できません: ") + FaultName(fault.what()));
         return;
     }
     compute(dry, wet);
@@ -510,8 +535,8 @@ void CsvConverter::fieldsRow(std::string_view dryField, std::string_view wetFiel
 void CsvConverter::badField(bool dry, std::string_view field)
 {
     const int column = (dry ? dryIndex_ : wetIndex_) + 1;
-    std::string why = std::string(dry ? "the dry-bulb field" : "the wet-bulb field") + " (column " +
-                      std::to_string(column) + ") " + shown(field) + " is not a number";
+    std::string why =
+        FieldName(dry, column) + shown(field) + Say(" is not a number", " は数ではありません");
     const std::string reason = numberFault(field);
     bad_ = true;
     emptyColumns();
@@ -530,18 +555,23 @@ std::string CsvConverter::numberFault(std::string_view field) const
     double value = 0;
     try {
         if (!commaIsPoint_ && ReadField(field, value, true, charset_) == FieldKind::Number)
-            return "; the file's numbers have decimal points, and --decimal-comma reads commas";
+            return Say("; the file's numbers have decimal points, and --decimal-comma reads commas",
+                       "。このファイルの数の小数点はピリオドです。コンマを小数点として読むには "
+                       "--decimal-comma を付けます");
         const QString text = DecodeField(field, charset_).trimmed();
         qsizetype number = text.size();
         while (number > 0 && !text.at(number - 1).isDigit())
             --number;
         if (number > 0 && number < text.size() && text.size() - number <= 4 &&
             ReadFieldText(QStringView(text).first(number).trimmed(), value, commaIsPoint_) ==
-                FieldKind::Number)
-            return ": it has a unit after it (\"" +
-                   EscapedBytes(text.sliced(number).trimmed().toStdString()) +
-                   "\"); export the numbers without it (LibreOffice: untick \"Save cell content "
-                   "as shown\")";
+                FieldKind::Number) {
+            const std::string unit = EscapedBytes(text.sliced(number).trimmed().toStdString());
+            return Say(": it has a unit after it (\"", "。数の後に単位（\"") + unit +
+                   Say("\"); export the numbers without it (LibreOffice: untick \"Save cell "
+                       "content as shown\")",
+                       "\"）が付いています。単位なしで書き出してください（LibreOffice では "
+                       "\"Save cell content as shown\" を外します）");
+        }
     } catch (const CalcFault &) {
     }
     return {};
@@ -567,9 +597,9 @@ bool CsvConverter::outOfRange(double dry, double wet, std::string_view dryField,
     emptyColumns();
     ++dataEvents_;
     events_.push(ConvertEvent::Kind::BadField, column, recordLine_,
-                 std::string(isDry ? "the dry-bulb field" : "the wet-bulb field") + " (column " +
-                     std::to_string(column) + ") " + shown(isDry ? dryField : wetField) +
-                     " is no reading: readings are from -50 to 100 °C");
+                 FieldName(isDry, column) + shown(isDry ? dryField : wetField) +
+                     Say(" is no reading: readings are from -50 to 100 °C",
+                         " は読みではありません。読みは -50 ～ 100 ℃ です"));
     return true;
 }
 
@@ -630,7 +660,7 @@ void CsvConverter::compute(double dry, double wet)
             firstAboveSaturation_ = recordLine_;
     } catch (const CalcFault &fault) {
         out_.truncate(mark);
-        badRow(std::string("cannot compute: ") + fault.what());
+        badRow(Say("cannot compute: ", "計算できません: ") + FaultName(fault.what()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "ansitext.h"
 #include "messagetext.h"
+#include "wording.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -129,12 +130,19 @@ std::string ShownText(std::string_view bytes, Charset charset)
 
 std::optional<std::string> BinaryInput(std::string_view start)
 {
-    const std::string howTo = "; open it in the spreadsheet and save the sheet as CSV (LibreOffice "
-                              "and Gnumeric: \"Text CSV\", Excel: \"CSV UTF-8\")";
+    const std::string howTo =
+        Say("; open it in the spreadsheet and save the sheet as CSV (LibreOffice and Gnumeric: "
+            "\"Text CSV\", Excel: \"CSV UTF-8\")",
+            "。表計算ソフトで開き、シートを CSV で保存してください（LibreOffice と Gnumeric は"
+            "「Text CSV」、Excel は「CSV UTF-8」）");
     if (start.starts_with("PK\x03\x04"))
-        return "a zip file, such as an .xlsx or .ods workbook, not a CSV file" + howTo;
+        return Say("a zip file, such as an .xlsx or .ods workbook, not a CSV file",
+                   "zip ファイル（.xlsx や .ods のブックなど）で、CSV ファイルではありません") +
+               howTo;
     if (start.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
-        return "an old Excel workbook (.xls), not a CSV file" + howTo;
+        return Say("an old Excel workbook (.xls), not a CSV file",
+                   "古い Excel のブック（.xls）で、CSV ファイルではありません") +
+               howTo;
     // Text has control bytes only by accident; a binary file is full of them. Tab, the line
     // ends, form feed and escape are the ones text files do have.
     const std::string_view head = start.substr(0, 4096);
@@ -145,7 +153,9 @@ std::optional<std::string> BinaryInput(std::string_view start)
                     c == 0x7F;
     }
     if (head.size() >= 16 && controls * 4 > head.size())
-        return std::string("a binary file, not a CSV file") + howTo;
+        return Say("a binary file, not a CSV file",
+                   "バイナリのファイルで、CSV ファイルではありません") +
+               howTo;
     return std::nullopt;
 }
 

@@ -112,7 +112,8 @@ int RunWetraCalc(int argc, const char *const argv[])
         status = Run(ParseArguments(argc, argv));
     } catch (const UsageError &error) {
         const std::string line =
-            "wetra-calc: " + EscapedBytes(error.what()) + " (see wetra-calc --help)\n";
+            "wetra-calc: " + EscapedBytes(error.what()) +
+            (JapaneseLocale() ? "（wetra-calc --help を参照）\n" : " (see wetra-calc --help)\n");
         std::fwrite(line.data(), 1, line.size(), stderr);
         return 2;
     }

@@ -85,6 +85,8 @@ private Q_SLOTS:
     void jobsOption();
     void help_data();
     void help();
+    void japaneseMessages_data();
+    void japaneseMessages();
     void helpFileFigures_data();
     void helpFileFigures();
     void surroundings_data();
@@ -1255,6 +1257,45 @@ void TestWetraCalc::help()
     QCOMPARE(run.status, 0);
     QTEST(run.out.left(run.out.indexOf('\n')), "firstLine");
     QVERIFY(run.err.isEmpty());
+}
+
+// Under a Japanese locale the messages are Japanese, as --help is; the fields stay as they are.
+void TestWetraCalc::japaneseMessages_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<int>("status");
+    QTest::newRow("bad fields, the columns hinted")
+        << QStringList{"-c"} << QByteArray("dry,wet\nx,20\ny,20\n")
+        << QByteArray(
+               "wetra-calc: (standard input):2: 乾球の欄（1 列目）\"x\" は数ではありません"
+               "（乾球と湿球の列は --columns で、番号か1行目の名前で選べます: dry, wet）\n"
+               "wetra-calc: (standard input):3: 乾球の欄（1 列目）\"y\" は数ではありません\n")
+        << 1;
+    QTest::newRow("a unit, and a row above saturation")
+        << QStringList{"-c"} << QByteArray("dry,wet\n25℃,20\n20,25\n")
+        << QByteArray(
+               "wetra-calc: (standard input):2: 乾球の欄（1 列目）\"25℃\" は数ではありません。"
+               "数の後に単位（\"℃\"）が付いています。単位なしで書き出してください"
+               "（LibreOffice では \"Save cell content as shown\" を外します）\n"
+               "wetra-calc: (standard input): 湿球が乾球より高い行が 1 行あります（湿度 100 % "
+               "超、最初は 3 行目）。数字はそのまま出力しました\n")
+        << 1;
+    QTest::newRow("a name the header lacks")
+        << QStringList{"-c", "--columns", "dry,wet"} << QByteArray("a,b\n")
+        << QByteArray("wetra-calc: (standard input): 1行目に \"dry\" という名前の列がありません。"
+                      "1行目の名前: a, b（wetra-calc --help を参照）\n")
+        << 2;
+}
+
+void TestWetraCalc::japaneseMessages()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    const Run run = RunCalc(args, input, {}, QStringLiteral("ja_JP.UTF-8"));
+    QTEST(run.err, "err");
+    QTEST(run.status, "status");
 }
 
 // The figures the help file quotes are the program's own: each row runs one or two readings
