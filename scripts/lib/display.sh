@@ -12,6 +12,10 @@
 #   e2e_is_above ID                succeeds when _NET_WM_STATE holds _NET_WM_STATE_ABOVE
 #   e2e_click ID DX DY             clicks at DX,DY inside the window's client area
 #   e2e_wait_exit [SECS]           waits for the program; sets E2E_STATUS to its exit status
+#   e2e_until SECS COMMAND...      succeeds once COMMAND does, tried every tenth of a second;
+#                                  fails when it has not within SECS (a limit, never a wait)
+#   e2e_not COMMAND...             succeeds when COMMAND fails (for e2e_until)
+#   e2e_menu_open                  succeeds while a menu is open on the display
 #   e2e_track PID                  stops PID with the test (for processes started otherwise)
 #   e2e_fail MESSAGE               reports and stops the test
 
@@ -182,4 +186,28 @@ e2e_wait_exit() {
         sleep 0.1
     done
     e2e_fail "the program did not end within $seconds s"
+}
+
+e2e_until() {
+    local seconds=$1 i
+    shift
+    for i in $(seq $((seconds * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+e2e_not() {
+    ! "$@"
+}
+
+# A menu is a mapped override-redirect window of the program (its window type is not to be
+# trusted: Qt 6.4 shows a menu as a normal window once its window was made anew).
+e2e_menu_open() {
+    local id
+    for id in $(xdotool search --onlyvisible --classname '^wetra$' 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+    done
+    return 1
 }

@@ -20,6 +20,8 @@ e2e_start_display
 e2e_start_program
 main=$(e2e_wait_window "湿度計算 ( Wetra )")
 
+no_window() { [ -z "$(e2e_find_windows "$1")" ]; }
+
 # Bottom to top, as the window manager stacks them.
 stacking() {
     xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | while read -r id; do
@@ -40,12 +42,11 @@ above() {
 # items of a menu.
 menu() { # TITLE-X ITEM-Y
     e2e_click "$main" "$1" 10
-    sleep 0.5
+    e2e_until 20 e2e_menu_open || e2e_fail "the menu at $1 did not open"
     e2e_click "$main" $(($1 + 20)) "$2"
 }
 menu 85 38
-sleep 0.5
-e2e_is_above "$main" || e2e_fail "not on top after 常に前面表示"
+e2e_until 20 e2e_is_above "$main" || e2e_fail "not on top after 常に前面表示"
 
 open_dialog() { # ITEM-Y TITLE: prints the dialog's id once it is on screen
     menu 20 "$1"
@@ -90,7 +91,8 @@ for trip in 1 2 3; do
     e2e_click "$compact" 108 106
     back=$(e2e_wait_window "湿度計算 ( Wetra )")
     [ "$back" = "$main" ] || e2e_fail "trip $trip: the main window came back as window $back, not $main"
-    e2e_is_above "$main" || e2e_fail "trip $trip: the main window is not on top after 復帰"
+    e2e_until 20 e2e_is_above "$main" ||
+        e2e_fail "trip $trip: the main window is not on top after 復帰"
     check_over_main "$constants" "constants dialog after trip $trip"
     check_over_main "$hygrometer" "hygrometer dialog after trip $trip"
 done
@@ -104,8 +106,7 @@ menu 140 38
 box=$(e2e_wait_window "wetra")
 check_over_main "$box" "missing-help message box"
 xdotool windowactivate --sync "$box" key Return
-sleep 0.5
-e2e_no_window "wetra"
+e2e_until 20 no_window "wetra" || e2e_fail "the message box stays after Return"
 
 cp "$HELP_FILE" "$E2E_ROOT/bin/wetra.txt"
 menu 140 38
@@ -120,8 +121,7 @@ xdotool windowactivate --sync "$constants" key Return
 box=$(e2e_wait_window "wetra")
 check_over_main "$box" "failed-save message box"
 xdotool windowactivate --sync "$box" key Return
-sleep 0.5
-e2e_no_window "wetra"
+e2e_until 20 no_window "wetra" || e2e_fail "the message box stays after Return"
 
 # "縮小版", then the compact window's "終了".
 menu 85 58

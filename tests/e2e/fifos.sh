@@ -32,8 +32,17 @@ e2e_start_program
 main=$(e2e_wait_window "$MAIN")
 empty=$(result_pixels "$main")
 type_reading "$main"
-expected=$(result_pixels "$main")
-[ "$expected" != "$empty" ] || e2e_fail "the reference run shows no result"
+# The result shows at a tick after the last key: the first look that differs from the empty
+# label and is the same twice over.
+shows_a_result() {
+    local now
+    now=$(result_pixels "$main")
+    [ "$now" != "$empty" ] && [ "$now" = "$expected" ] && return 0
+    expected=$now
+    return 1
+}
+expected=
+e2e_until 20 shows_a_result || e2e_fail "the reference run shows no result"
 xdotool windowactivate --sync "$main" key Escape
 e2e_wait_exit
 [ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS of the reference run"
@@ -43,9 +52,10 @@ mkfifo "$E2E_WORK/wetra.dat" "$STORE"
 e2e_start_program
 main=$(e2e_wait_window "$MAIN" 20)
 type_reading "$main"
-got=$(result_pixels "$main")
+shows_the_reference() { [ "$(result_pixels "$main")" = "$expected" ]; }
+e2e_until 20 shows_the_reference || true
 [ -n "${SCREENSHOT:-}" ] && import -window root "$SCREENSHOT"
-[ "$got" = "$expected" ] || e2e_fail "the result differs from the reference run's 63.3"
+shows_the_reference || e2e_fail "the result differs from the reference run's 63.3"
 xdotool windowactivate --sync "$main" key Escape
 e2e_wait_exit 10
 [ "$E2E_STATUS" = 1 ] || e2e_fail "exit status $E2E_STATUS, where the store could not be saved"

@@ -19,18 +19,18 @@ e2e_is_above "$main" && e2e_fail "on top before it was asked to be"
 toggle_on_top() {
     # The menu "その他" is the second title of the menu bar; its first item is "常に前面表示".
     e2e_click "$main" 85 10
-    sleep 0.5
+    e2e_until 20 e2e_menu_open || e2e_fail "the menu その他 did not open"
     e2e_click "$main" 100 38
-    sleep 0.5
+    e2e_until 20 e2e_not e2e_menu_open || e2e_fail "the menu その他 did not close"
 }
 
 toggle_on_top
-e2e_is_above "$main" || e2e_fail "not on top after 常に前面表示"
+e2e_until 20 e2e_is_above "$main" || e2e_fail "not on top after 常に前面表示"
 [ "$(e2e_client_geometry "$main")" = "$x $y $w $h" ] ||
     e2e_fail "moved or resized by always-on-top: $(e2e_client_geometry "$main")"
 
 toggle_on_top
-e2e_is_above "$main" && e2e_fail "still on top after the second 常に前面表示"
+e2e_until 20 e2e_not e2e_is_above "$main" || e2e_fail "still on top after the second 常に前面表示"
 [ "$(e2e_client_geometry "$main")" = "$x $y $w $h" ] ||
     e2e_fail "moved or resized by leaving always-on-top: $(e2e_client_geometry "$main")"
 

@@ -55,7 +55,7 @@ e2e_start_display
 # "縮小版"; the compact window's check box "常に前面", its "終了" and its "復帰".
 to_compact() {
     e2e_click "$1" 85 10
-    sleep 0.5
+    e2e_until 20 e2e_menu_open || e2e_fail "the menu その他 did not open"
     e2e_click "$1" 100 58
 }
 COMPACT_ON_TOP=(22 86)
@@ -77,8 +77,7 @@ compact=$(only_window "$COMPACT")
 compact_at=$(move_window "$compact" 500 400)
 e2e_is_above "$compact" && e2e_fail "compact window on top before it was asked to be"
 e2e_click "$compact" "${COMPACT_ON_TOP[@]}"
-sleep 0.5
-e2e_is_above "$compact" || e2e_fail "compact window not on top after 常に前面"
+e2e_until 20 e2e_is_above "$compact" || e2e_fail "compact window not on top after 常に前面"
 e2e_click "$compact" "${COMPACT_EXIT[@]}"
 
 # The next run opens in the compact window alone, in place and on top; back in the main window
@@ -86,17 +85,17 @@ e2e_click "$compact" "${COMPACT_EXIT[@]}"
 restart
 compact=$(only_window "$COMPACT")
 wait_at "$compact" $compact_at
-e2e_is_above "$compact" || e2e_fail "compact window not on top after a restart"
+e2e_until 20 e2e_is_above "$compact" || e2e_fail "compact window not on top after a restart"
 e2e_click "$compact" "${COMPACT_RETURN[@]}"
 main=$(only_window "$MAIN")
 wait_at "$main" $main_at
-e2e_is_above "$main" || e2e_fail "main window not on top after 復帰"
+e2e_until 20 e2e_is_above "$main" || e2e_fail "main window not on top after 復帰"
 xdotool windowactivate --sync "$main" key Escape
 
 restart
 main=$(only_window "$MAIN")
 wait_at "$main" $main_at
-e2e_is_above "$main" || e2e_fail "main window not on top after a restart"
+e2e_until 20 e2e_is_above "$main" || e2e_fail "main window not on top after a restart"
 xdotool windowactivate --sync "$main" key Escape
 e2e_wait_exit
 [ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"

@@ -64,7 +64,7 @@ main=$(e2e_wait_window "湿度計算 ( Wetra )")
 # The menu "ヘルプ" is the third title of the menu bar; its first item is "ヘルプ". The help
 # window comes up, or the message box "wetra" saying that the help file was not found.
 e2e_click "$main" 140 10
-sleep 0.5
+e2e_until 20 e2e_menu_open || e2e_fail "the menu did not open"
 e2e_click "$main" 170 38
 help=
 deadline=$((SECONDS + 10))
@@ -77,7 +77,7 @@ done
 
 # The second item of "ヘルプ" is "ﾊﾞｰｼﾞｮﾝ情報".
 e2e_click "$main" 140 10
-sleep 0.5
+e2e_until 20 e2e_menu_open || e2e_fail "the menu did not open"
 e2e_click "$main" 170 60
 version=$(e2e_wait_window "湿度計算")
 [ "$(icon_sizes "$version")" = "$ours" ] || e2e_fail "version dialog icon: $(icon_sizes "$version")"
@@ -98,7 +98,7 @@ e2e_track "$pid"
 # The compact window has no icon of its own. (Openbox gives a window without one its default
 # 48-pixel icon, so the test is that it is not ours.)
 e2e_click "$main" 85 10
-sleep 0.5
+e2e_until 20 e2e_menu_open || e2e_fail "the menu did not open"
 e2e_click "$main" 100 60
 compact=$(e2e_wait_window "湿度計算縮小版")
 [ "$(icon_sizes "$compact")" != "$ours" ] || e2e_fail "the compact window carries the icon"
