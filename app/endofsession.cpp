@@ -140,7 +140,11 @@ void EndOfSession::signalled()
 
 void EndOfSession::DisplayLost()
 {
-    // Once only, and never again from an exit inside the save.
-    if (AppForms *forms = std::exchange(Running, nullptr))
+    // Once only, and never again from an exit inside the save. Then the process ends at once
+    // with the toolkit's status, as every exit does: what else would run at exit needs the
+    // display that is gone.
+    if (AppForms *forms = std::exchange(Running, nullptr)) {
         forms->saveLastSeen();
+        AppForms::EndProcessAtOnce(1);
+    }
 }

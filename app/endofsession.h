@@ -9,8 +9,8 @@ class QSocketNotifier;
 // a service manager stopping the session), the session manager's end of the session, and the
 // loss of the display. Each saves the window positions and modes as the exit sequence does, for
 // the window in use. A signal and the session's end then end the process with the exit
-// sequence's status (0, or 1 after a failed save); where the display is lost, the toolkit ends
-// the process with status 1, after the places last seen are saved.
+// sequence's status (0, or 1 after a failed save); where the display is lost, the process ends
+// with the toolkit's status 1, after the places last seen are saved.
 //
 // A signal only writes its number into a pipe, as nothing else is safe in a signal handler; the
 // event loop reads it and runs the exit sequence between two events, as an exit command does.
