@@ -1,5 +1,6 @@
 #include "formbuilder.h"
 
+#include "inputaccessible.h"
 #include "layoutfont.h"
 #include "twips.h"
 
@@ -141,6 +142,8 @@ void PaintGround(QWidget &window, const QColor &ground, bool opaque)
 
 void BuildControls(QWidget &parent, std::span<const ControlRow> table)
 {
+    // Before any input is made, so that every input's interface is the program's own.
+    InstallInputAccessibility();
     // A window whose layout names no font of its own takes the layouts' default, not the
     // desktop's: the controls keep their places in twips, and a label sized to its text in a
     // larger desktop font would run into the control beside it.

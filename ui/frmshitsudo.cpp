@@ -196,6 +196,14 @@ void frmshitsudo::createMenus()
     // The titles stand on the window's ground; a style draws them in the button text colour.
     PaintRoles(*menuBar(), {{.role = QPalette::ButtonText, .colour = Qt::black}}, false);
     QMenu *settings = addMenu(QStringLiteral("設定"), "mnusettutei");
+    // F10 opens the menu bar at its first menu with its first item marked, as on the desktops
+    // the program runs on, so that a screen reader says where the keys now are; Alt alone
+    // only marks the titles.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this, settings] {
+        menuBar()->setActiveAction(settings->menuAction());
+        settings->setActiveAction(settings->actions().constFirst());
+    });
     addItem(settings, QStringLiteral("湿度計選択"), "mnushitsudokei",
             &frmshitsudo::mnushitsudokei_Click);
     addItem(settings, QStringLiteral("乾湿定数・補正気圧入力"), "mnuteisuu",

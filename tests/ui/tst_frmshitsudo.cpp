@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -289,6 +291,29 @@ private Q_SLOTS:
         QVERIFY(!(main().windowFlags() & Qt::WindowStaysOnTopHint));
         QVERIFY(main().isVisible());
         QCOMPARE(main().geometry(), before);
+    }
+
+    // F10 opens the first menu at its first item from wherever the focus is, and Escape then
+    // closes the menu, not the program.
+    void f10OpensTheMenuBar_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("in the dry-bulb input") << "txtkankyu";
+        QTest::newRow("on the reset button") << "Command3";
+    }
+    void f10OpensTheMenuBar()
+    {
+        QFETCH(QString, focus);
+        QWidget *focused = Find<QWidget>(main(), qPrintable(focus));
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_F10);
+        auto *settings = Find<QMenu>(main(), "mnusettutei");
+        QTRY_VERIFY(settings->isVisible());
+        QCOMPARE(main().menuBar()->activeAction(), settings->menuAction());
+        QCOMPARE(settings->activeAction(), Find<QAction>(main(), "mnushitsudokei"));
+        QTest::keyClick(settings, Qt::Key_Escape);
+        QTRY_VERIFY(!settings->isVisible());
+        QCOMPARE(run_.ended(), 0);
     }
 
     void f1OpensTheHelp()
