@@ -11,6 +11,8 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -160,17 +162,24 @@ public:
         }
     }
 
-    ChunksResult run()
+    // Nothing when not even one worker and the reader could be started (a limit on the
+    // process's threads): nothing of the input has been read then, and the caller goes on with
+    // one job. Fewer workers than asked for convert as many would.
+    std::optional<ChunksResult> run()
     {
         std::vector<std::thread> threads;
         std::vector<std::unique_ptr<CsvConverter>> converters;
         for (int i = 0; i < jobs_; ++i)
             converters.push_back(front_.chunkConverter());
-        for (int i = 0; i < jobs_; ++i)
-            threads.emplace_back(
-                [this, converter = converters[std::size_t(i)].get()] { work(*converter); });
-        threads.emplace_back([this] { read(); });
-        write();
+        int workers = 0;
+        while (workers < jobs_ &&
+               start(threads, [this, converter = converters[std::size_t(workers)].get()] {
+                   work(*converter);
+               }))
+            ++workers;
+        const bool started = workers > 0 && start(threads, [this] { read(); });
+        if (started)
+            write();
         {
             std::lock_guard lock(mutex_);
             stop_ = true;
@@ -178,11 +187,23 @@ public:
         changed_.notify_all();
         for (std::thread &thread : threads)
             thread.join();
+        if (!started)
+            return std::nullopt;
         front_.messages().finish();
         return result_;
     }
 
 private:
+    template <typename Work> static bool start(std::vector<std::thread> &threads, Work work)
+    {
+        try {
+            threads.emplace_back(std::move(work));
+            return true;
+        } catch (const std::system_error &) {
+            return false;
+        }
+    }
+
     // The reader: fills chunks, cuts them at record boundaries, carries the rest over.
     void read()
     {
@@ -434,6 +455,10 @@ ChunksResult ConvertStream(int fd, CsvConverter &converter, int jobs, std::size_
         const ssize_t n = ::read(fd, piece.data(), piece.size());
         if (n < 0 && errno == EINTR)
             continue;
+        // A standard input left non-blocking by whoever started the program is waited for.
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) &&
+            WaitForInput(fd, 1000) != InputWait::Failed)
+            continue;
         if (n < 0) {
             sink.message(converter.messages().name() + ": " + std::strerror(errno));
             result.readFailed = true;
@@ -449,9 +474,15 @@ ChunksResult ConvertStream(int fd, CsvConverter &converter, int jobs, std::size_
                 result.outputFailed = true;
                 return result;
             }
-            result = Chunks(fd, converter, bytes, jobs, chunkBytes, sink).run();
-            result.badRows = result.badRows || converter.hadBadRows();
-            return result;
+            const std::optional<ChunksResult> chunks =
+                Chunks(fd, converter, bytes, jobs, chunkBytes, sink).run();
+            if (chunks) {
+                result = *chunks;
+                result.badRows = result.badRows || converter.hadBadRows();
+                return result;
+            }
+            jobs = 1;
+            continue;
         }
         if (converter.output().size() >= FlushBytes && !sink.write(converter.output())) {
             result.outputFailed = true;

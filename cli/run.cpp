@@ -16,6 +16,7 @@
 #include "wetra_version.h"
 
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -110,6 +111,13 @@ int RunWetraCalc(int argc, const char *const argv[])
     int status = 0;
     try {
         status = Run(ParseArguments(argc, argv));
+    } catch (const std::bad_alloc &) {
+        // Whatever was written stays; the run says it could not finish.
+        std::fflush(stdout);
+        std::fputs(JapaneseLocale() ? "wetra-calc: メモリが足りません\n"
+                                    : "wetra-calc: out of memory\n",
+                   stderr);
+        return 1;
     } catch (const UsageError &error) {
         const std::string line =
             "wetra-calc: " + EscapedBytes(error.what()) +

@@ -45,12 +45,19 @@ be one number as a whole: blanks around it and full-width digits are fine, but "
 "25℃", "1,013" or "0x19" are no numbers. A field that is not gets an empty result and a
 message with its line and column; an argument or setting that is not is a usage error.
 
+A conversion finds the file's dialect in its first records: the separator, the decimal mark
+its numbers show (with none, a comma in semicolon files, else a point) and the character set
+(UTF-8, else CP932 where the bytes are Japanese, else Windows-1252). A dry or wet field
+outside -50 to 100 °C is no reading: it gets an empty result and a message, while one
+reading typed on the command line is computed whatever it is, as the window computes it.
+
 Settings (otherwise wetra.dat in the current directory, as the window reads it; without
 it 1007 hPa, 0.000662 and the aspirated psychrometer). Options win over the file, and no
 settings file is ever written.
   -p, --pressure P        air pressure in mb (hPa)
   -k, --constant K        psychrometer constant
-  -t, --type TYPE         aspirated (constant 0.000662) or household (0.0008)
+  -t, --type TYPE         aspirated (constant 0.000662) or household (0.0008);
+                          with -k too, in either order, -k gives the constant
   -s, --settings FILE     read the settings from FILE
 
   -h, --help              this text
@@ -101,13 +108,20 @@ constexpr const char *Japanese = R"(使いかた: wetra-calc [設定] 乾球温�
 「0x19」は数ではありません。そのような欄は結果を空にして何行目の何列目かを知らせ、
 引数や設定の値なら使いかたの誤りになります。
 
+変換では、はじめの数レコードからファイルの書きかたを判断します: 区切り、数の小数点
+（数に現れなければセミコロン区切りでコンマ、ほかはピリオド）、文字コード（UTF-8、
+日本語のバイト列なら CP932、ほかは Windows-1252）。-50 ～ 100 ℃ の外の乾球・湿球の
+欄は読みではないので結果を空にして知らせます。コマンド行で一つの読みを与えたときは、
+ウィンドウと同じようにどんな値でも計算します。
+
 設定（指定がなければカレントディレクトリの wetra.dat をウィンドウと同じように読み、
 それもなければ 1007 hPa、0.000662、アスマン通風温湿度計）。オプションはファイル
 より優先します。設定ファイルに書き込むことはありません。
   -p, --pressure 気圧     補正気圧（mb = hPa）
   -k, --constant 定数     乾湿定数
   -t, --type 種類         aspirated（アスマン通風温湿度計、0.000662）か
-                          household（家庭用温湿度計、0.0008）
+                          household（家庭用温湿度計、0.0008）。-k もあれば
+                          順序によらず定数は -k の値です
   -s, --settings ファイル 設定をそのファイルから読みます
 
   -h, --help              この説明

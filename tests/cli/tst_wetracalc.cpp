@@ -1,4 +1,5 @@
 #include "resulttext.h"
+#include "unprivileged.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void help();
     void japaneseMessages_data();
     void japaneseMessages();
+    void threadsThatCannotStart();
     void helpFileFigures_data();
     void helpFileFigures();
     void surroundings_data();
@@ -1296,6 +1298,31 @@ void TestWetraCalc::japaneseMessages()
     const Run run = RunCalc(args, input, {}, QStringLiteral("ja_JP.UTF-8"));
     QTEST(run.err, "err");
     QTEST(run.status, "status");
+}
+
+// Under a limit on the user's threads, a conversion on several jobs goes on with fewer, down to
+// one, and gives the whole output: the limit is one process, the program itself, so no thread
+// at all can start. Only root can run the program as another user with that limit.
+void TestWetraCalc::threadsThatCannotStart()
+{
+    if (!Unprivileged::RunningAsRoot())
+        QSKIP("needs root, to run wetra-calc as uid 65534 under a limit of one process");
+    QTemporaryDir dir;
+    QFile file(dir.filePath("in.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 20; ++i)
+        file.write("25,20\n");
+    file.close();
+    Unprivileged::HandOver(dir.path());
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "prlimit",
+                              "--nproc=1", WETRA_CALC, "-c", "-q", "-j", "4", "in.csv"});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray("25,20,63.3\n").repeated(20));
 }
 
 // The figures the help file quotes are the program's own: each row runs one or two readings
