@@ -1,5 +1,4 @@
 #include "casedirectories.h"
-#include "onfileevent.h"
 #include "storelock.h"
 #include "unprivileged.h"
 
@@ -7,11 +6,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <ctime>
 #include <fcntl.h>
+#include <functional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -99,9 +98,16 @@ public:
     static constexpr qint64 Start = 2'000'000'000;
     qint64 epochSeconds() override { return Start + waited / 1000; }
     qint64 steadyMilliseconds() override { return waited; }
-    void pause(int milliseconds) override { waited += milliseconds; }
+    void pause(int milliseconds) override
+    {
+        waited += milliseconds;
+        if (afterPause)
+            afterPause(waited);
+    }
 
     qint64 waited = 0;
+    // Runs after each pause, with the time waited so far.
+    std::function<void(qint64)> afterPause;
 };
 
 // A lock made AGE seconds before NOW (the system's clock unless given).
@@ -238,32 +244,37 @@ private Q_SLOTS:
         QTest::newRow("no content yet") << QByteArray();
     }
     // A holder's flock is the proof that it is saving, however old its lock and whatever its id
-    // names: it is waited for, never broken, until it has removed its lock.
+    // names: it is waited for, never broken, until it has removed its lock, also far longer than
+    // the five seconds a holder that nothing can prove gets.
     void liveHolderIsWaitedFor()
     {
         QFETCH(QByteArray, content);
         const QByteArray lockPath = "Wetra.conf.lock";
         MakeLock(lockPath, content, 3600);
-        const int holder = ::open(lockPath.constData(), O_RDWR | O_CLOEXEC);
+        int holder = ::open(lockPath.constData(), O_RDWR | O_CLOEXEC);
         QCOMPARE(::flock(holder, LOCK_EX), 0);
         struct stat held
         {
         };
         QCOMPARE(::fstat(holder, &held), 0);
-        std::atomic<bool> brokenWhileHeld = false;
-        // Once the waiting side has read the lock and let it be, the holder ends its save.
-        OnFileEvent release(lockPath, IN_CLOSE_NOWRITE, [&] {
+        bool brokenWhileHeld = false;
+        // The holder ends its save once the waiting side has waited a minute on its clock.
+        TestClock clock;
+        clock.afterPause = [&](qint64 waited) {
+            if (waited < 60000 || holder < 0)
+                return;
             struct stat there
             {
             };
             brokenWhileHeld = ::lstat(lockPath.constData(), &there) != 0 || !SameFile(there, held);
             ::unlink(lockPath.constData());
             ::close(holder);
-        });
+            holder = -1;
+        };
         {
             const StoreLock lock("Wetra.conf");
             QCOMPARE(lock.state(), StoreLock::State::Held);
-            QVERIFY(release.happened());
+            QCOMPARE(holder, -1);
             QVERIFY(!brokenWhileHeld);
             QVERIFY(Exists(lockPath));
         }
