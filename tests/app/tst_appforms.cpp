@@ -297,6 +297,8 @@ private Q_SLOTS:
         QFETCH(bool, compact);
         QFETCH(bool, storable);
         QFETCH(int, status);
+        // The registry on Windows: a row's saved compact mode must not start the next row.
+        RunningForms::forget();
         QDir(storeDir_).removeRecursively();
         QFile::remove(storeDir_);
         if (!storable) {
