@@ -44,8 +44,11 @@ EOT
 
 # Mozc's server and renderer leave the session on their own; those of this test's home go.
 stop_mozc() {
-    local pid
-    for pid in $(ps -u "$(id -u)" -o pid=,comm= | awk '$2 ~ /^mozc_/ { print $1 }'); do
+    local comm pid
+    for comm in /proc/[0-9]*/comm; do
+        pid=${comm#/proc/}
+        pid=${pid%/comm}
+        [[ $(cat "$comm" 2>/dev/null) == mozc_* ]] || continue
         tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "HOME=$E2E_HOME" &&
             kill "$pid" 2>/dev/null
     done
