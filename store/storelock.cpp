@@ -6,11 +6,13 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QThread>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <csignal>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -179,6 +181,18 @@ QByteArray LockContent(const QByteArray &token)
     return content;
 }
 
+// A lock made beside the lock's place by this program, as its lock's name, a point and the token
+// of 32 hexadecimal digits; one whose maker was killed before it placed it stays behind.
+bool IsStrayName(const QByteArray &name, const QByteArray &prefix)
+{
+    if (!name.startsWith(prefix) || name.size() != prefix.size() + 32)
+        return false;
+    for (const char c : name.mid(prefix.size()))
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
 bool OlderThanAnySave(const struct stat &status)
 {
     return EpochSeconds() - status.st_mtime > StaleSeconds;
@@ -189,11 +203,12 @@ bool OlderThanAnySave(const struct stat &status)
 StoreLock::StoreLock(const QByteArray &storePath) : path_(storePath + ".lock")
 {
     QRandomGenerator &random = *QRandomGenerator::system();
-    const QByteArray token =
-        QByteArray::number(random.generate64(), 16) + QByteArray::number(random.generate64(), 16);
+    QByteArray token;
+    for (int half = 0; half < 2; ++half)
+        token += QByteArray::number(random.generate64(), 16).rightJustified(16, '0');
     content_ = LockContent(token);
     const QByteArray made = path_ + '.' + token;
-    const int fd = makeBeside(made);
+    int fd = makeBeside(made);
     if (fd < 0)
         return;
     bool links = true;
@@ -202,6 +217,13 @@ StoreLock::StoreLock(const QByteArray &storePath) : path_(storePath + ".lock")
         const Placed placed = links ? linkInPlace(fd, made) : createInPlace();
         if (placed == Placed::NoLinks) {
             links = false;
+            continue;
+        }
+        // Removed as a stray in the moment between its making and its flock: made again.
+        if (placed == Placed::Vanished) {
+            ::close(fd);
+            if ((fd = makeBeside(made)) < 0)
+                return;
             continue;
         }
         if (placed != Placed::Taken)
@@ -217,11 +239,46 @@ StoreLock::StoreLock(const QByteArray &storePath) : path_(storePath + ".lock")
             break;
         Pause(50);
     }
-    if (fd_ >= 0)
-        state_ = State::Held;
     ::unlink(made.constData());
     if (fd_ != fd)
         ::close(fd);
+    if (fd_ >= 0) {
+        state_ = State::Held;
+        removeStrays();
+    }
+}
+
+void StoreLock::removeStrays() const
+{
+    const qsizetype slash = path_.lastIndexOf('/');
+    const QByteArray directory = path_.left(slash + 1);
+    const QByteArray prefix = path_.mid(slash + 1) + '.';
+    DIR *entries = ::opendir(directory.isEmpty() ? "." : directory.constData());
+    if (!entries)
+        return;
+    while (const dirent *entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        if (!IsStrayName(name, prefix))
+            continue;
+        const QByteArray stray = directory + name;
+        const int fd =
+            ::open(stray.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0)
+            continue;
+        // Only one whose flock is free: a waiting instance holds its own.
+        struct stat status
+        {
+        };
+        struct stat there
+        {
+        };
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(stray.constData(), &there) == 0 &&
+            SameFile(status, there))
+            ::unlink(stray.constData());
+        ::close(fd);
+    }
+    ::closedir(entries);
 }
 
 void StoreLock::setClockForTests(Clock *clock)
@@ -283,6 +340,8 @@ StoreLock::Placed StoreLock::linkInPlace(int fd, const QByteArray &made)
     }
     if (errno == EEXIST)
         return Placed::Taken;
+    if (errno == ENOENT)
+        return Placed::Vanished;
     // A file system without hard links (FAT, some FUSE ones).
     if (errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK || errno == ENOSYS)
         return Placed::NoLinks;

@@ -17,7 +17,8 @@ struct stat;
 // when that flock is free, that is when its holder is gone, never because a live holder is slow.
 // Only where the file system has no flock do the content's ids decide, and only a lock they
 // cannot place (an older program's, another PID namespace's there) counts as stale once it is
-// older than any save takes.
+// older than any save takes. What an instance killed while it waited left beside the place goes
+// with the next lock taken.
 class StoreLock
 {
 public:
@@ -67,8 +68,9 @@ private:
     enum class Placed
     {
         Done,
-        Taken,   // another lock stands in the place
-        NoLinks, // the file system makes no hard links
+        Taken,    // another lock stands in the place
+        NoLinks,  // the file system makes no hard links
+        Vanished, // the lock made beside was removed before it could be placed
         Failed
     };
     void fail(int error);
@@ -81,6 +83,9 @@ private:
     Found judgeByAge(const QList<QByteArray> &lines, qint64 pid, bool numeric,
                      const struct stat &status);
     Found breakStale(int fd, const struct stat &status);
+    // Removes the locks made beside the place by instances killed before they placed theirs,
+    // so that kills leave nothing behind.
+    void removeStrays() const;
 
     QByteArray path_;
     QByteArray content_;

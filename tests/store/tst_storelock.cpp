@@ -304,6 +304,27 @@ private Q_SLOTS:
         });
     }
 
+    // What an instance killed while it waited for the lock left beside it goes with the next
+    // lock taken; a waiting instance's own, which it holds, and a file that is no lock stay.
+    void straysRemoved()
+    {
+        const QByteArray killed = "Wetra.conf.lock.0123456789abcdef0123456789abcdef";
+        const QByteArray waiting = "Wetra.conf.lock.fedcba9876543210fedcba9876543210";
+        const QByteArray other = "Wetra.conf.lock.bak";
+        for (const QByteArray &name : {killed, waiting, other})
+            MakeLock(name, Lock(GonePid(), OwnPidNamespace(), "1"), 0);
+        const int held = ::open(waiting.constData(), O_RDWR | O_CLOEXEC);
+        QCOMPARE(::flock(held, LOCK_EX), 0);
+        {
+            const StoreLock lock("Wetra.conf");
+            QCOMPARE(lock.state(), StoreLock::State::Held);
+        }
+        ::close(held);
+        QVERIFY(!Exists(killed));
+        QVERIFY(Exists(waiting));
+        QVERIFY(Exists(other));
+    }
+
     // A directory that takes no new file: no one can lock there, so there is no one to wait for.
     void directoryNotWritable()
     {
