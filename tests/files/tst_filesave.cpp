@@ -55,8 +55,10 @@ const QByteArray ShortNew("[Option]\nTop=1200\nLeft=1800\n");
 // What a save's step hook does in a child process: end it, or hold it for a while.
 SaveStep HookStep = SaveStep::InPlaceLocked;
 bool HookEnds = true;
-// Where a held child says that it has reached its step, or -1.
+// Where a held child says that it has reached its step, and where it then waits for a byte
+// before it goes on; -1 for neither.
 int HookReachedFd = -1;
+int HookGoFd = -1;
 
 void AtStep(SaveStep step)
 {
@@ -66,7 +68,24 @@ void AtStep(SaveStep step)
         ::_exit(0);
     if (HookReachedFd >= 0 && ::write(HookReachedFd, "", 1) != 1)
         ::_exit(3);
-    QThread::msleep(400);
+    char byte = 0;
+    if (HookGoFd >= 0 && ::read(HookGoFd, &byte, 1) < 0)
+        ::_exit(3);
+}
+
+// Whether the process sleeps (its wait between two tries of a lock: it has no other) or has
+// ended; false after a minute, the limit of a sound run. A process run as another user keeps
+// its system calls to itself, so its state tells.
+bool SleepsOrEnded(pid_t pid)
+{
+    for (int i = 0; i < 60000; ++i) {
+        const QByteArray stat = ContentOf("/proc/" + QByteArray::number(pid) + "/stat");
+        const QByteArray state = stat.mid(stat.lastIndexOf(')') + 2, 1);
+        if (state == "S" || state == "Z")
+            return true;
+        QThread::msleep(1);
+    }
+    return false;
 }
 
 // Runs a save in a child process with the hook set; the child's exit status (0 when the hook
@@ -330,20 +349,28 @@ private Q_SLOTS:
         Unprivileged::HandOver(QDir::currentPath());
         Unprivileged::Run([&] {
             // The first holds the file between its padded write and its cut; the second starts
-            // once the first is there, however slow the machine.
-            int reached[2];
+            // once the first is there, and the first goes on once the second waits for the
+            // lock between two tries (or, without a lock, has ended), however slow the machine.
+            int reached[2], go[2];
             QCOMPARE(::pipe(reached), 0);
+            QCOMPARE(::pipe(go), 0);
             HookReachedFd = reached[1];
+            HookGoFd = go[0];
             const pid_t first =
                 SaveInChild("store/Wetra.conf", ShortNew, SaveStep::InPlaceWritten, false);
-            HookReachedFd = -1;
+            HookReachedFd = HookGoFd = -1;
             ::close(reached[1]);
+            ::close(go[0]);
             char byte = 0;
             QCOMPARE(::read(reached[0], &byte, 1), ssize_t(1));
             ::close(reached[0]);
             // The second stops at no step of its own (an in-place save has no temporary file).
             const pid_t later =
                 SaveInChild("store/Wetra.conf", second, SaveStep::TemporaryWritten, false);
+            const bool waits = SleepsOrEnded(later);
+            QCOMPARE(::write(go[1], "", 1), ssize_t(1));
+            ::close(go[1]);
+            QVERIFY(waits);
             QCOMPARE(ExitStatusOf(first), 1);
             QCOMPARE(ExitStatusOf(later), 1);
             QCOMPARE(ContentOf("store/Wetra.conf"), second);
