@@ -65,12 +65,15 @@ bool IsUtf16(std::string_view bytes)
 
 CsvConverter::CsvConverter(const CalculationSettings &settings, const CalcOptions &options,
                            std::string name, Report report)
-    : settings_(settings), all_(options.all), dryChoice_(options.dryColumn),
-      wetChoice_(options.wetColumn), name_(std::move(name)), messages_(name_, std::move(report)),
+    : settings_(settings), dryChoice_(options.dryColumn), wetChoice_(options.wetColumn),
+      name_(std::move(name)), messages_(name_, std::move(report)),
       forcedDelimiter_(options.separator), forcedMark_(options.decimalMark),
-      charset_(options.encoding), forcedCharset_(options.encoding != Charset::Unknown),
-      dryIndex_(options.dryColumn.number - 1), wetIndex_(options.wetColumn.number - 1)
+      forcedCharset_(options.encoding != Charset::Unknown)
 {
+    plan_.all = options.all;
+    plan_.charset = options.encoding;
+    plan_.dryIndex = options.dryColumn.number - 1;
+    plan_.wetIndex = options.wetColumn.number - 1;
     try {
         pressure_ = NumberFromText(settings.pressure);
         constant_ = NumberFromText(settings.constant);
@@ -123,20 +126,11 @@ std::string_view CsvConverter::unconverted() const
 
 std::unique_ptr<CsvConverter> CsvConverter::chunkConverter() const
 {
-    CalcOptions options;
-    options.all = all_;
-    options.separator = delimiter_;
-    options.decimalMark = commaIsPoint_ ? ',' : '.';
-    options.encoding = charset_;
-    auto chunks = std::make_unique<CsvConverter>(settings_, options, name_, Report());
+    auto chunks = std::make_unique<CsvConverter>(settings_, CalcOptions(), name_, Report());
+    chunks->plan_ = plan_;
     chunks->started_ = chunks->firstDone_ = true;
-    chunks->delimiter_ = delimiter_;
-    chunks->commaIsPoint_ = commaIsPoint_;
-    chunks->quoteFigures_ = quoteFigures_;
-    chunks->dryIndex_ = dryIndex_;
-    chunks->wetIndex_ = wetIndex_;
-    chunks->scan_ = RecordScan(delimiter_);
-    chunks->fields_ = RecordFields(delimiter_, dryIndex_, wetIndex_);
+    chunks->scan_ = RecordScan(plan_.delimiter);
+    chunks->fields_ = RecordFields(plan_.delimiter, plan_.dryIndex, plan_.wetIndex);
     return chunks;
 }
 
@@ -151,7 +145,7 @@ void CsvConverter::convertChunk(const char *data, std::size_t size, bool atEnd, 
     events_.clear();
     dataEvents_ = 0;
     skipping_ = inLongRecord;
-    scan_ = inLongRecord ? scan : RecordScan(delimiter_);
+    scan_ = inLongRecord ? scan : RecordScan(plan_.delimiter);
     process(atEnd);
     if (skipping_ && atEnd) {
         emptyColumns();
@@ -191,23 +185,22 @@ bool CsvConverter::startInput(bool atEnd)
         DetectDelimiter(rest.substr(0, MaxRecordBytes), forcedMark_ == ',', firstEnd);
     if (firstEnd == std::string_view::npos && !atEnd && rest.size() <= MaxRecordBytes)
         return false;
-    delimiter_ = forcedDelimiter_ ? forcedDelimiter_ : detected;
+    plan_.delimiter = forcedDelimiter_ ? forcedDelimiter_ : detected;
     std::size_t window = 0;
-    int records = 0;
-    if (!lookAhead(atEnd, window, records))
+    if (!lookAhead(atEnd, window))
         return false;
     if (const std::optional<std::string> binary = BinaryInput(rest.substr(0, window))) {
         refuse(*binary);
         return false;
     }
-    if (charset_ == Charset::Unknown)
-        charset_ = DetectCharset(rest.substr(0, window));
-    fields_ = RecordFields(delimiter_, -1, -1);
+    if (plan_.charset == Charset::Unknown)
+        plan_.charset = DetectCharset(rest.substr(0, window));
+    fields_ = RecordFields(plan_.delimiter, -1, -1);
     fields_.read(rest.data(), rest.data() + rest.size(), true);
     chooseColumns({rest.data(), std::size_t(fields_.end() - rest.data())});
-    fields_ = RecordFields(delimiter_, dryIndex_, wetIndex_);
+    fields_ = RecordFields(plan_.delimiter, plan_.dryIndex, plan_.wetIndex);
     chooseMark(rest.substr(0, window));
-    scan_ = RecordScan(delimiter_);
+    scan_ = RecordScan(plan_.delimiter);
     scanned_ = start_;
     started_ = true;
     return true;
@@ -222,16 +215,16 @@ void CsvConverter::refuse(std::string why)
 // The first records that decide the file's dialect: up to LookRecords of them within
 // LookBytes (the first one whole), ending at a record's end so that the decision is the same
 // for any pieces the input comes in. False when more bytes are needed to tell.
-bool CsvConverter::lookAhead(bool atEnd, std::size_t &end, int &records) const
+bool CsvConverter::lookAhead(bool atEnd, std::size_t &end) const
 {
     constexpr int LookRecords = 10;
     constexpr std::size_t LookBytes = 1 << 16;
     const std::string_view rest = unconverted();
-    RecordFields ends(delimiter_, -1, -1);
+    RecordFields ends(plan_.delimiter, -1, -1);
     const char *p = rest.data();
     const char *const last = rest.data() + rest.size();
     end = 0;
-    for (records = 0; records < LookRecords && p < last; ++records) {
+    for (int records = 0; records < LookRecords && p < last; ++records) {
         if (records > 0 && std::size_t(p - rest.data()) >= LookBytes)
             break;
         // A CR at the end of the bytes may be the first half of a CR LF.
@@ -257,27 +250,27 @@ void CsvConverter::chooseColumns(std::string_view first)
     if (dryChoice_.name.empty() && wetChoice_.name.empty())
         return;
     const auto lookUp = [&](Charset charset) {
-        const std::vector<QString> names = DecodedNames(first, delimiter_, charset);
+        const std::vector<QString> names = DecodedNames(first, plan_.delimiter, charset);
         bool all = true;
         for (auto [choice, index] :
-             {std::pair{&dryChoice_, &dryIndex_}, std::pair{&wetChoice_, &wetIndex_}}) {
+             {std::pair{&dryChoice_, &plan_.dryIndex}, std::pair{&wetChoice_, &plan_.wetIndex}}) {
             if (!choice->name.empty())
                 all = (*index = IndexOf(names, ArgumentText(choice->name))) >= 0 && all;
         }
         return all;
     };
-    if (!lookUp(charset_) && !forcedCharset_)
+    if (!lookUp(plan_.charset) && !forcedCharset_)
         for (Charset other : {Charset::Utf8, Charset::Cp932, Charset::Windows1252})
-            if (other != charset_ && lookUp(other)) {
-                charset_ = other;
+            if (other != plan_.charset && lookUp(other)) {
+                plan_.charset = other;
                 break;
             }
-    if (lookUp(charset_))
+    if (lookUp(plan_.charset))
         return;
     std::string list;
-    for (const QString &name : DecodedNames(first, delimiter_, charset_))
+    for (const QString &name : DecodedNames(first, plan_.delimiter, plan_.charset))
         list += (list.empty() ? "" : ", ") + EscapedBytes(name.toStdString());
-    const std::string &missing = dryIndex_ < 0 ? dryChoice_.name : wetChoice_.name;
+    const std::string &missing = plan_.dryIndex < 0 ? dryChoice_.name : wetChoice_.name;
     throw UsageError(
         name_ + ": " +
         (JapaneseMessages()
@@ -302,9 +295,9 @@ void CsvConverter::chooseMark(std::string_view records)
         p = fields_.end() == end ? end : fields_.end() + 1;
     }
     if (mark == 0)
-        mark = delimiter_ == ';' ? ',' : '.';
-    commaIsPoint_ = mark == ',';
-    quoteFigures_ = commaIsPoint_ && delimiter_ == ',';
+        mark = plan_.delimiter == ';' ? ',' : '.';
+    plan_.commaIsPoint = mark == ',';
+    plan_.quoteFigures = plan_.commaIsPoint && plan_.delimiter == ',';
 }
 
 void CsvConverter::process(bool atEnd)
@@ -402,7 +395,7 @@ bool CsvConverter::fastRecord(const char *begin, const char *end)
     if (length == 0)
         emptyColumns();
     else if (!fields_.haveBoth())
-        badRow(NoField(std::max(dryIndex_, wetIndex_) + 1));
+        badRow(NoField(std::max(plan_.dryIndex, plan_.wetIndex) + 1));
     else
         fieldsRow(fields_.dry(), fields_.wet());
     out_ += *stop;
@@ -433,14 +426,14 @@ void CsvConverter::firstRecord(std::string_view content, std::string_view lineEn
     const bool header = isHeader(fields, unclosed);
     if (header) {
         std::vector<std::string> names;
-        for (const QString &name : DecodedNames(fields, delimiter_, charset_))
+        for (const QString &name : DecodedNames(fields, plan_.delimiter, plan_.charset))
             names.push_back(name.toStdString());
         messages_.setHeaderNames(std::move(names));
     }
     out_.append(content);
     if (header) {
-        for (std::size_t i = 0; i < (all_ ? std::size(QuantityNames) : 1); ++i) {
-            out_ += delimiter_;
+        for (std::size_t i = 0; i < (plan_.all ? std::size(QuantityNames) : 1); ++i) {
+            out_ += plan_.delimiter;
             out_ += QuantityNames[i].name;
         }
     } else {
@@ -462,7 +455,8 @@ bool CsvConverter::isHeader(std::string_view fields, bool unclosed)
     const auto kind = [&](bool have, std::string_view field) {
         double value = 0;
         try {
-            return have ? ReadField(field, value, commaIsPoint_, charset_) : FieldKind::Empty;
+            return have ? ReadField(field, value, plan_.commaIsPoint, plan_.charset)
+                        : FieldKind::Empty;
         } catch (const CalcFault &) {
             return FieldKind::Number;
         }
@@ -495,7 +489,7 @@ void CsvConverter::row(std::string_view content, bool unclosed)
         return;
     }
     if (!readFields(content, dryField, wetField)) {
-        badRow(NoField(std::max(dryIndex_, wetIndex_) + 1));
+        badRow(NoField(std::max(plan_.dryIndex, plan_.wetIndex) + 1));
         return;
     }
     fieldsRow(dryField, wetField);
@@ -505,8 +499,8 @@ void CsvConverter::fieldsRow(std::string_view dryField, std::string_view wetFiel
 {
     double dry = 0, wet = 0;
     try {
-        const FieldKind dryKind = ReadField(dryField, dry, commaIsPoint_, charset_);
-        const FieldKind wetKind = ReadField(wetField, wet, commaIsPoint_, charset_);
+        const FieldKind dryKind = ReadField(dryField, dry, plan_.commaIsPoint, plan_.charset);
+        const FieldKind wetKind = ReadField(wetField, wet, plan_.commaIsPoint, plan_.charset);
         if (dryKind == FieldKind::NotANumber || wetKind == FieldKind::NotANumber) {
             const bool isDry = dryKind == FieldKind::NotANumber;
             badField(isDry, isDry ? dryField : wetField);
@@ -534,7 +528,7 @@ void CsvConverter::fieldsRow(std::string_view dryField, std::string_view wetFiel
 // tells how to pick the columns is for the messages to decide, once the next data row is known.
 void CsvConverter::badField(bool dry, std::string_view field)
 {
-    const int column = (dry ? dryIndex_ : wetIndex_) + 1;
+    const int column = (dry ? plan_.dryIndex : plan_.wetIndex) + 1;
     std::string why =
         FieldName(dry, column) + shown(field) + Say(" is not a number", " は数ではありません");
     const std::string reason = numberFault(field);
@@ -554,16 +548,17 @@ std::string CsvConverter::numberFault(std::string_view field) const
 {
     double value = 0;
     try {
-        if (!commaIsPoint_ && ReadField(field, value, true, charset_) == FieldKind::Number)
+        if (!plan_.commaIsPoint &&
+            ReadField(field, value, true, plan_.charset) == FieldKind::Number)
             return Say("; the file's numbers have decimal points, and --decimal-comma reads commas",
                        "。このファイルの数の小数点はピリオドです。コンマを小数点として読むには "
                        "--decimal-comma を付けます");
-        const QString text = DecodeField(field, charset_).trimmed();
+        const QString text = DecodeField(field, plan_.charset).trimmed();
         qsizetype number = text.size();
         while (number > 0 && !text.at(number - 1).isDigit())
             --number;
         if (number > 0 && number < text.size() && text.size() - number <= 4 &&
-            ReadFieldText(QStringView(text).first(number).trimmed(), value, commaIsPoint_) ==
+            ReadFieldText(QStringView(text).first(number).trimmed(), value, plan_.commaIsPoint) ==
                 FieldKind::Number) {
             const std::string unit = EscapedBytes(text.sliced(number).trimmed().toStdString());
             return Say(": it has a unit after it (\"", "。数の後に単位（\"") + unit +
@@ -580,7 +575,7 @@ std::string CsvConverter::numberFault(std::string_view field) const
 std::string CsvConverter::shown(std::string_view field) const
 {
     const std::string_view kept = field.substr(0, 40);
-    return '"' + ShownText(kept, charset_) + (field.size() > kept.size() ? "...\"" : "\"");
+    return '"' + ShownText(kept, plan_.charset) + (field.size() > kept.size() ? "...\"" : "\"");
 }
 
 // A temperature outside the readings' range: told as a field in the wrong column may be (a
@@ -592,7 +587,7 @@ bool CsvConverter::outOfRange(double dry, double wet, std::string_view dryField,
     if (!outside(dry) && !outside(wet))
         return false;
     const bool isDry = outside(dry);
-    const int column = (isDry ? dryIndex_ : wetIndex_) + 1;
+    const int column = (isDry ? plan_.dryIndex : plan_.wetIndex) + 1;
     bad_ = true;
     emptyColumns();
     ++dataEvents_;
@@ -640,7 +635,7 @@ void CsvConverter::compute(double dry, double wet)
         char *text = out_.room(5 * (MaxFigureBytes + 3));
         char *start = openFigure(text);
         text = closeFigure(start, WriteHumidityText(start, h));
-        if (all_) {
+        if (plan_.all) {
             const Quantities q = ComputeQuantities(dry, wet, K, p);
             start = openFigure(text);
             text = closeFigure(start, WriteRoundedText(start, q.vapourPressure));
@@ -648,7 +643,7 @@ void CsvConverter::compute(double dry, double wet)
                 start = openFigure(text);
                 text = closeFigure(start, WriteRoundedText(start, *q.dewPoint));
             } else {
-                *text++ = delimiter_;
+                *text++ = plan_.delimiter;
             }
             start = openFigure(text);
             text = closeFigure(start, WriteRoundedText(start, q.absoluteHumidity));
@@ -668,24 +663,24 @@ void CsvConverter::compute(double dry, double wet)
 // commas separate the fields, the field is quoted, as the spreadsheets quote theirs.
 char *CsvConverter::openFigure(char *text) const
 {
-    *text++ = delimiter_;
-    if (quoteFigures_)
+    *text++ = plan_.delimiter;
+    if (plan_.quoteFigures)
         *text++ = '"';
     return text;
 }
 
 char *CsvConverter::closeFigure(char *start, char *text) const
 {
-    if (commaIsPoint_)
+    if (plan_.commaIsPoint)
         std::replace(start, text, '.', ',');
-    if (quoteFigures_)
+    if (plan_.quoteFigures)
         *text++ = '"';
     return text;
 }
 
 void CsvConverter::emptyColumns()
 {
-    out_.append(all_ ? std::size(QuantityNames) : 1, delimiter_);
+    out_.append(plan_.all ? std::size(QuantityNames) : 1, plan_.delimiter);
 }
 
 // One message for the row, which still gets its (empty) result columns.

@@ -15,6 +15,20 @@
 #include <string_view>
 #include <vector>
 
+// What the first records decide for the whole input, the same for every chunk of it: the
+// separator, the character set, the decimal mark and the columns.
+struct ConversionPlan
+{
+    char delimiter = ',';
+    Charset charset = Charset::Unknown;
+    // The file's numbers have decimal commas: a comma in a field is its point, and the added
+    // figures are written so, quoted where commas separate the fields.
+    bool commaIsPoint = false;
+    bool quoteFigures = false;
+    int dryIndex = 0, wetIndex = 1;
+    bool all = false;
+};
+
 // Converts one input, fed in pieces of any size, into the same lines with the result columns
 // added. LF, CR LF and a lone CR each end a line; every line comes back as it came, its own
 // line end kept, the columns before it, so nothing is lost or reordered. Memory stays bounded
@@ -59,7 +73,7 @@ public:
     // on in chunks.
     bool atChunkBoundary() const;
     std::string_view unconverted() const;
-    char delimiter() const { return delimiter_; }
+    char delimiter() const { return plan_.delimiter; }
     // The messages of the input: the front converter's own, into which the chunks' events are
     // replayed.
     ConvertMessages &messages() { return messages_; }
@@ -78,7 +92,7 @@ private:
     void process(bool atEnd);
     bool startInput(bool atEnd);
     void refuse(std::string why);
-    bool lookAhead(bool atEnd, std::size_t &end, int &records) const;
+    bool lookAhead(bool atEnd, std::size_t &end) const;
     void chooseColumns(std::string_view first);
     void chooseMark(std::string_view records);
     bool fastRecord(const char *begin, const char *end);
@@ -103,12 +117,12 @@ private:
     void replayEvents();
 
     CalculationSettings settings_;
+    ConversionPlan plan_;
     // The pressure and the constant as the formula takes them, read once from the settings'
     // texts as the window reads its labels; a text beyond the double range makes every reading
     // fault, as in the window.
     double pressure_ = 0, constant_ = 0;
     bool settingsOverflow_ = false;
-    bool all_;
     ColumnChoice dryChoice_, wetChoice_;
     std::string name_;
     ConvertMessages messages_;
@@ -136,13 +150,6 @@ private:
     bool refused_ = false;
     char forcedDelimiter_ = 0;
     char forcedMark_ = 0;
-    Charset charset_ = Charset::Unknown;
     bool forcedCharset_ = false;
-    char delimiter_ = ',';
-    // The file's numbers have decimal commas: a comma in a field is its point, and the added
-    // figures are written so, quoted where commas separate the fields.
-    bool commaIsPoint_ = false;
-    bool quoteFigures_ = false;
-    int dryIndex_ = 0, wetIndex_ = 1;
     bool bad_ = false;
 };
