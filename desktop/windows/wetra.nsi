@@ -1,11 +1,13 @@
 ; The Windows installer: the program, wetra-calc, the help file and the DLLs they need under
 ; Program Files, a Start-menu entry, and an uninstaller that removes exactly what it put there.
-; scripts/windows passes VERSION, STAGE (the folder of the shipped files) and OUTFILE.
+; scripts/windows passes VERSION, STAGE (the folder of the shipped files), ICON and OUTFILE.
 Unicode true
 ; A 64-bit installer for a 64-bit program: it runs where the program runs, without WOW64.
 Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 
 Name "wetra ${VERSION}"
 OutFile "${OUTFILE}"

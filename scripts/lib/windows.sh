@@ -208,7 +208,8 @@ windows_package() { # CACHE
     (cd "$BUILD_DIR/stage" && zip -qr -9 "$zip" "wetra-$version")
     setup=$BUILD_DIR/wetra-$version-setup.exe
     run_logged "$BUILD_DIR/makensis.log" makensis -V2 -DVERSION="$version" \
-        -DSTAGE="$stage" -DOUTFILE="$setup" "$ROOT/desktop/windows/wetra.nsi"
+        -DSTAGE="$stage" -DICON="$BUILD_DIR/app/wetra.ico" -DOUTFILE="$setup" \
+        "$ROOT/desktop/windows/wetra.nsi"
     say "built $zip"
     say "built $setup"
 }
