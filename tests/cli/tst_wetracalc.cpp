@@ -1316,6 +1316,13 @@ void TestWetraCalc::threadsThatCannotStart()
     Unprivileged::HandOver(dir.path());
     QProcess process;
     process.setWorkingDirectory(dir.path());
+    // In the AddressSanitizer build the leak check at exit needs a thread of its own, which the
+    // limit refuses whenever another process of uid 65534 runs (another suite's, beside this
+    // one): it would abort the run. The limit is this row's fault; the leaks are the others'.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    process.setProcessEnvironment(env);
     process.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "prlimit",
                               "--nproc=1", WETRA_CALC, "-c", "-q", "-j", "4", "in.csv"});
     QVERIFY(process.waitForFinished(60000));
