@@ -13,6 +13,8 @@ struct CursorRectOf : QLineEdit
     using QLineEdit::cursorRect;
 };
 
+// What Qt's own interface of a line edit tells, on QLineEdit's public API, but for the two
+// answers below that Qt 6.4 gets wrong.
 class InputAccessible final : public QAccessibleWidget,
                               public QAccessibleTextInterface,
                               public QAccessibleEditableTextInterface

@@ -100,6 +100,13 @@ e2e_click "$main" 120 150
 sleep 0.5
 check_over_main "$constants" "constants dialog after a click on the main window"
 check_over_main "$hygrometer" "hygrometer dialog after a click on the main window"
+# Chosen again from the menu, the open dialog comes to the front and takes the keys.
+[ "$(open_dialog 58 "補正気圧・乾湿定数入力")" = "$constants" ] ||
+    e2e_fail "choosing the constants dialog again showed another window"
+check_over_main "$constants" "constants dialog chosen again"
+active() { xprop -root _NET_ACTIVE_WINDOW | grep -q "# 0x$(printf '%x' "$1")\$"; }
+e2e_until 20 active "$constants" ||
+    e2e_fail "the constants dialog chosen again is not the active window: $(xprop -root _NET_ACTIVE_WINDOW)"
 
 # The help command without a help file beside the program: its message box.
 menu 140 38
