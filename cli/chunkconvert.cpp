@@ -107,18 +107,9 @@ private:
         // record on, the quotes are followed.
         const std::size_t first = std::size_t(static_cast<const char *>(quote) - data);
         const std::size_t before = lastLineEnd(data, start, first);
-        std::size_t last = before, p = before == NoEnd ? start : before;
-        for (;;) {
-            if (!records_.read(data + p, data + n, false))
-                return last;
-            const char *const stop = records_.end();
-            if (*stop == '\r' && stop + 1 == data + n)
-                return last;
-            p = std::size_t(stop - data) + 1;
-            if (*stop == '\r' && data[p] == '\n')
-                ++p;
-            last = p;
-        }
+        const std::size_t p = before == NoEnd ? start : before;
+        const std::size_t last = LastRecordEnd({data + p, n - p}, delimiter_);
+        return last == std::string_view::npos ? before : p + last;
     }
 
     // The position after the last CR or LF in data[start, n) that is known to end its line
@@ -134,8 +125,6 @@ private:
     }
 
     char delimiter_;
-    // Record ends only: no field is read.
-    mutable RecordFields records_{delimiter_, -1, -1};
     bool inLong_ = false;
     RecordScan scan_;
 };

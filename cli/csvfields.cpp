@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 bool IsDigit(char c)
@@ -83,6 +87,63 @@ const char *RecordScan::run(const char *p, const char *end)
         }
     }
     return end;
+}
+
+namespace {
+
+// The next quote, CR or LF in [p, end), sixteen bytes at a time where the processor can.
+const char *NextQuoteOrLineEnd(const char *p, const char *end)
+{
+#if defined(__SSE2__)
+    const __m128i quotes = _mm_set1_epi8('"'), crs = _mm_set1_epi8('\r'), lfs = _mm_set1_epi8('\n');
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const unsigned mask = unsigned(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(v, quotes),
+                         _mm_or_si128(_mm_cmpeq_epi8(v, crs), _mm_cmpeq_epi8(v, lfs)))));
+        if (mask != 0)
+            return p + __builtin_ctz(mask);
+    }
+#endif
+    for (; p < end; ++p)
+        if (*p == '"' || *p == '\r' || *p == '\n')
+            return p;
+    return end;
+}
+
+} // namespace
+
+std::size_t LastRecordEnd(std::string_view bytes, char delimiter)
+{
+    const char *const begin = bytes.data(), *const end = begin + bytes.size();
+    std::size_t last = std::string_view::npos;
+    const char *p = begin, *recordStart = begin;
+    for (;;) {
+        const char *const q = NextQuoteOrLineEnd(p, end);
+        if (q == end || (*q == '\r' && q + 1 == end))
+            return last;
+        if (*q != '"') {
+            p = q + 1 + (*q == '\r' && q[1] == '\n');
+            recordStart = p;
+            last = std::size_t(p - begin);
+            continue;
+        }
+        // Outside quotes, a quote opens a field only at the field's start; the byte before it
+        // is outside quotes too, so a delimiter there ends the field before.
+        if (q != recordStart && q[-1] != delimiter) {
+            p = q + 1;
+            continue;
+        }
+        for (const char *r = q + 1;; r += 2) {
+            r = static_cast<const char *>(std::memchr(r, '"', std::size_t(end - r)));
+            if (!r || r + 1 == end)
+                return last;
+            if (r[1] != '"') {
+                p = r + 1;
+                break;
+            }
+        }
+    }
 }
 
 std::size_t UnquoteField(std::string_view content, std::size_t pos, char delimiter,

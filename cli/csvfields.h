@@ -25,6 +25,13 @@
 // LF), or npos when the bytes end first.
 char DetectDelimiter(std::string_view start, bool commaIsPoint, std::size_t &recordEnd);
 
+// Where the last record that ends in bytes (which start at a record's start) ends: the position
+// after its line end, a CR LF whole, or npos when none ends there; a CR in the last byte may be
+// the first half of a CR LF and ends nothing yet. RecordScan's rules, followed from quote to
+// quote and line end to line end rather than byte by byte, so that a chunk of quoted fields is
+// cut fast. Checked against RecordScan on random records.
+std::size_t LastRecordEnd(std::string_view bytes, char delimiter);
+
 // Unquotes the field that starts with a quote at pos into scratch; returns the position of the
 // delimiter after it, or npos at the end of the record.
 std::size_t UnquoteField(std::string_view content, std::size_t pos, char delimiter,

@@ -34,6 +34,20 @@ QString Convert(const QByteArray &input, std::size_t piece, QString *messages)
     return QString::fromStdString(out);
 }
 
+// Where the last record that ends in bytes ends, by RecordScan record after record.
+std::size_t LastEndByScan(std::string_view bytes, char delimiter)
+{
+    const char *const begin = bytes.data(), *const end = begin + bytes.size();
+    std::size_t last = std::string_view::npos;
+    for (const char *p = begin;;) {
+        const char *const stop = RecordScan(delimiter).run(p, end);
+        if (stop == end || (*stop == '\r' && stop + 1 == end))
+            return last;
+        p = stop + 1 + (*stop == '\r' && stop[1] == '\n');
+        last = std::size_t(p - begin);
+    }
+}
+
 } // namespace
 
 class TestCsvConverter : public QObject
@@ -136,6 +150,8 @@ private Q_SLOTS:
                 if (split.size() > 2)
                     QCOMPARE(std::string(fields.wet()), split[2]);
             }
+            for (const char delimiter : {',', ';', '\t'})
+                QCOMPARE(LastRecordEnd(record, delimiter), LastEndByScan(record, delimiter));
             std::size_t recordEnd = 0;
             const char delimiter = DetectDelimiter(record, false, recordEnd);
             const char *const stop = RecordScan(delimiter).run(begin, end);
