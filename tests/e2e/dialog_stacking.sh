@@ -78,11 +78,16 @@ check_dialog "$constants" "constants dialog" 337 202
 hygrometer=$(open_dialog 38 "湿度計選択")
 check_dialog "$hygrometer" "hygrometer dialog" 328 191
 
-# "縮小版" and "復帰", three times: the main window goes, the dialogs stay, and the main window
-# comes back as the same X window, on top, under its dialogs.
+# "縮小版" and "復帰", three times: the main window goes, the dialogs stay, the compact window
+# comes on top as the same X window each time, and the main window comes back as the same X
+# window, on top, under its dialogs.
 for trip in 1 2 3; do
     menu 85 58
     compact=$(e2e_wait_window "湿度計算縮小版")
+    [ "$trip" = 1 ] && first_compact=$compact
+    [ "$compact" = "$first_compact" ] ||
+        e2e_fail "trip $trip: the compact window came as window $compact, not $first_compact"
+    e2e_until 20 e2e_is_above "$compact" || e2e_fail "trip $trip: the compact window is not on top"
     sleep 0.5
     [ -n "$(e2e_find_windows "補正気圧・乾湿定数入力")" ] ||
         e2e_fail "the constants dialog went with the main window"
