@@ -58,17 +58,22 @@ ensure_source_entries() {
         return 0
     fi
     say "adding deb-src entries for the system's own mirrors and suites"
-    local file
-    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-        sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
-            >/etc/apt/sources.list.d/wetra-deb-src.sources
+    local sudo=() file entries
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { say "please run as root once: deb-src entries are needed"; exit 1; }
+        sudo=(sudo)
     fi
-    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -f "$file" ] || continue
-        grep -E '^deb ' "$file" | sed 's/^deb /deb-src /'
-    done >/etc/apt/sources.list.d/wetra-deb-src.list
-    [ -s /etc/apt/sources.list.d/wetra-deb-src.list ] || rm -f /etc/apt/sources.list.d/wetra-deb-src.list
-    run_logged "${TMPDIR:-/tmp}/wetra-apt.log" apt-get update -qq
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+            "${sudo[@]}" tee /etc/apt/sources.list.d/wetra-deb-src.sources >/dev/null
+    fi
+    entries=$(for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$file" ] && grep -E '^deb ' "$file" | sed 's/^deb /deb-src /'
+    done || true)
+    if [ -n "$entries" ]; then
+        "${sudo[@]}" tee /etc/apt/sources.list.d/wetra-deb-src.list <<<"$entries" >/dev/null
+    fi
+    run_logged "${TMPDIR:-/tmp}/wetra-apt.log" "${sudo[@]}" apt-get update -qq
 }
 
 # Unpacks the source package PACKAGE=VERSION under DIR and prints the source tree's path.
