@@ -13,6 +13,8 @@ export WETRA_BIN=wine
 source "$(dirname "$0")/../../scripts/lib/display.sh"
 
 export WINEPREFIX=$E2E_ROOT/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The prefix goes with the test: its server ends first, before its folder is removed.
+trap 'wineserver -k 2>/dev/null || true; e2e_cleanup' EXIT
 unset WINEPATH
 wineboot --init >/dev/null 2>&1
 wineserver -w
