@@ -86,42 +86,42 @@ void CsvConverter::feed(const char *data, std::size_t size)
 {
     if (refused_)
         return;
-    if (start_ > 0 && start_ >= buffer_.size() / 2) {
-        buffer_.dropFront(start_);
-        scanned_ -= start_;
-        start_ = 0;
+    if (at_.start > 0 && at_.start >= buffer_.size() / 2) {
+        buffer_.dropFront(at_.start);
+        at_.scanned -= at_.start;
+        at_.start = 0;
     }
     buffer_.append(data, size);
-    data_ = buffer_.data();
-    size_ = buffer_.size();
+    at_.data = buffer_.data();
+    at_.size = buffer_.size();
     process(false);
     replayEvents();
 }
 
 void CsvConverter::finish()
 {
-    data_ = buffer_.data();
-    size_ = buffer_.size();
+    at_.data = buffer_.data();
+    at_.size = buffer_.size();
     if (!refused_)
         process(true);
-    if (skipping_) {
+    if (at_.skipping) {
         emptyColumns();
-        skipping_ = false;
+        at_.skipping = false;
     }
     replayEvents();
     messages_.finish();
     buffer_.clear();
-    size_ = start_ = scanned_ = 0;
+    at_.size = at_.start = at_.scanned = 0;
 }
 
 bool CsvConverter::atChunkBoundary() const
 {
-    return started_ && firstDone_ && !skipping_ && !afterCr_ && !refused_;
+    return started_ && firstDone_ && !at_.skipping && !at_.afterCr && !refused_;
 }
 
 std::string_view CsvConverter::unconverted() const
 {
-    return {data_ + start_, size_ - start_};
+    return {at_.data + at_.start, at_.size - at_.start};
 }
 
 std::unique_ptr<CsvConverter> CsvConverter::chunkConverter() const
@@ -129,7 +129,7 @@ std::unique_ptr<CsvConverter> CsvConverter::chunkConverter() const
     auto chunks = std::make_unique<CsvConverter>(settings_, CalcOptions(), name_, Report());
     chunks->plan_ = plan_;
     chunks->started_ = chunks->firstDone_ = true;
-    chunks->scan_ = RecordScan(plan_.delimiter);
+    chunks->at_.scan = RecordScan(plan_.delimiter);
     chunks->fields_ = RecordFields(plan_.delimiter, plan_.dryIndex, plan_.wetIndex);
     return chunks;
 }
@@ -137,23 +137,17 @@ std::unique_ptr<CsvConverter> CsvConverter::chunkConverter() const
 void CsvConverter::convertChunk(const char *data, std::size_t size, bool atEnd, bool inLongRecord,
                                 const RecordScan &scan)
 {
-    data_ = data;
-    size_ = size;
-    start_ = scanned_ = 0;
-    line_ = recordLine_ = 1;
-    bad_ = afterCr_ = false;
-    events_.clear();
-    dataEvents_ = 0;
-    skipping_ = inLongRecord;
-    scan_ = inLongRecord ? scan : RecordScan(plan_.delimiter);
+    at_ = Cursor{data, size, 0, 0, inLongRecord ? scan : RecordScan(plan_.delimiter)};
+    at_.skipping = inLongRecord;
+    found_ = Findings{};
     process(atEnd);
-    if (skipping_ && atEnd) {
+    if (at_.skipping && atEnd) {
         emptyColumns();
-        skipping_ = false;
+        at_.skipping = false;
     }
     // A record too long to keep goes on in the next chunk, which counts only its own line ends.
-    if (skipping_)
-        line_ += scan_.lines();
+    if (at_.skipping)
+        at_.line += at_.scan.lines();
     aboveSaturationEvent();
 }
 
@@ -200,16 +194,16 @@ bool CsvConverter::startInput(bool atEnd)
     chooseColumns({rest.data(), std::size_t(fields_.end() - rest.data())});
     fields_ = RecordFields(plan_.delimiter, plan_.dryIndex, plan_.wetIndex);
     chooseMark(rest.substr(0, window));
-    scan_ = RecordScan(plan_.delimiter);
-    scanned_ = start_;
+    at_.scan = RecordScan(plan_.delimiter);
+    at_.scanned = at_.start;
     started_ = true;
     return true;
 }
 
 void CsvConverter::refuse(std::string why)
 {
-    refused_ = bad_ = true;
-    events_.push(ConvertEvent::Kind::Input, 0, 0, why);
+    refused_ = found_.bad = true;
+    found_.events.push(ConvertEvent::Kind::Input, 0, 0, why);
 }
 
 // The first records that decide the file's dialect: up to LookRecords of them within
@@ -304,46 +298,46 @@ void CsvConverter::process(bool atEnd)
 {
     if (!started_ && !startInput(atEnd))
         return;
-    while (start_ < size_) {
-        const char *const data = data_;
-        if (afterCr_) {
-            afterCr_ = false;
-            if (data[start_] == '\n') {
+    while (at_.start < at_.size) {
+        const char *const data = at_.data;
+        if (at_.afterCr) {
+            at_.afterCr = false;
+            if (data[at_.start] == '\n') {
                 out_ += '\n';
-                scanned_ = ++start_;
+                at_.scanned = ++at_.start;
                 continue;
             }
         }
-        if (skipping_) {
+        if (at_.skipping) {
             if (!passThrough(atEnd))
                 return;
             continue;
         }
-        const char *const begin = data + start_;
-        const char *const end = data + size_;
-        if (scanned_ == start_ && firstDone_ && fastRecord(begin, end))
+        const char *const begin = data + at_.start;
+        const char *const end = data + at_.size;
+        if (at_.scanned == at_.start && firstDone_ && fastRecord(begin, end))
             continue;
-        const char *const stop = scan_.run(data + scanned_, end);
-        scanned_ = std::size_t(stop - data);
+        const char *const stop = at_.scan.run(data + at_.scanned, end);
+        at_.scanned = std::size_t(stop - data);
         // Too long to keep whatever the pieces it came in, so that the output never depends on
         // them: the record passes through to its real end.
         if (std::size_t(stop - begin) > MaxRecordBytes) {
-            recordLine_ = line_;
-            skipping_ = true;
+            at_.recordLine = at_.line;
+            at_.skipping = true;
             badRow(Say("a line longer than 1 MiB", "1 MiB より長い行です"));
         } else if (stop != end) {
-            const std::uint64_t inside = scan_.lines();
+            const std::uint64_t inside = at_.scan.lines();
             record({begin, std::size_t(stop - begin)}, {stop, 1}, false);
-            line_ += inside + 1;
-            afterCr_ = *stop == '\r';
-            scanned_ = start_ = std::size_t(stop + 1 - data);
-            scan_.reset();
+            at_.line += inside + 1;
+            at_.afterCr = *stop == '\r';
+            at_.scanned = at_.start = std::size_t(stop + 1 - data);
+            at_.scan.reset();
         } else if (atEnd) {
-            const std::uint64_t inside = scan_.lines();
-            record({begin, std::size_t(end - begin)}, {}, scan_.unclosed());
-            line_ += inside;
-            scanned_ = start_ = size_;
-            scan_.reset();
+            const std::uint64_t inside = at_.scan.lines();
+            record({begin, std::size_t(end - begin)}, {}, at_.scan.unclosed());
+            at_.line += inside;
+            at_.scanned = at_.start = at_.size;
+            at_.scan.reset();
         } else {
             return;
         }
@@ -355,27 +349,27 @@ void CsvConverter::process(bool atEnd)
 // columns are added. False when the bytes ran out first.
 bool CsvConverter::passThrough(bool atEnd)
 {
-    const char *const data = data_;
-    const char *const end = data + size_;
-    const char *const stop = scan_.run(data + scanned_, end);
-    out_.append(data + start_, std::size_t(stop - (data + start_)));
-    scanned_ = start_ = std::size_t(stop - data);
+    const char *const data = at_.data;
+    const char *const end = data + at_.size;
+    const char *const stop = at_.scan.run(data + at_.scanned, end);
+    out_.append(data + at_.start, std::size_t(stop - (data + at_.start)));
+    at_.scanned = at_.start = std::size_t(stop - data);
     if (stop == end) {
         if (atEnd) {
             emptyColumns();
-            line_ += scan_.lines();
-            skipping_ = false;
-            scan_.reset();
+            at_.line += at_.scan.lines();
+            at_.skipping = false;
+            at_.scan.reset();
         }
         return false;
     }
     emptyColumns();
     out_ += *stop;
-    afterCr_ = *stop == '\r';
-    line_ += scan_.lines() + 1;
-    skipping_ = false;
-    scan_.reset();
-    scanned_ = ++start_;
+    at_.afterCr = *stop == '\r';
+    at_.line += at_.scan.lines() + 1;
+    at_.skipping = false;
+    at_.scan.reset();
+    at_.scanned = ++at_.start;
     return true;
 }
 
@@ -390,7 +384,7 @@ bool CsvConverter::fastRecord(const char *begin, const char *end)
     const std::size_t length = std::size_t(stop - begin);
     if (length > MaxRecordBytes)
         return false;
-    recordLine_ = line_;
+    at_.recordLine = at_.line;
     out_.append(begin, length);
     if (length == 0)
         emptyColumns();
@@ -399,15 +393,15 @@ bool CsvConverter::fastRecord(const char *begin, const char *end)
     else
         fieldsRow(fields_.dry(), fields_.wet());
     out_ += *stop;
-    line_ += fields_.lines() + 1;
-    afterCr_ = *stop == '\r';
-    scanned_ = start_ = std::size_t(stop + 1 - data_);
+    at_.line += fields_.lines() + 1;
+    at_.afterCr = *stop == '\r';
+    at_.scanned = at_.start = std::size_t(stop + 1 - at_.data);
     return true;
 }
 
 void CsvConverter::record(std::string_view content, std::string_view lineEnd, bool unclosed)
 {
-    recordLine_ = line_;
+    at_.recordLine = at_.line;
     if (!firstDone_) {
         firstDone_ = true;
         firstRecord(content, lineEnd, unclosed);
@@ -532,15 +526,15 @@ void CsvConverter::badField(bool dry, std::string_view field)
     std::string why =
         FieldName(dry, column) + shown(field) + Say(" is not a number", " は数ではありません");
     const std::string reason = numberFault(field);
-    bad_ = true;
+    found_.bad = true;
     emptyColumns();
     if (reason.empty()) {
-        ++dataEvents_;
-        events_.push(ConvertEvent::Kind::BadField, column, recordLine_, why);
+        ++found_.dataEvents;
+        found_.events.push(ConvertEvent::Kind::BadField, column, at_.recordLine, why);
         return;
     }
     dataEvent();
-    events_.push(ConvertEvent::Kind::Row, 0, recordLine_, why + reason);
+    found_.events.push(ConvertEvent::Kind::Row, 0, at_.recordLine, why + reason);
 }
 
 // What is wrong with a field that starts like a number, or nothing.
@@ -588,13 +582,13 @@ bool CsvConverter::outOfRange(double dry, double wet, std::string_view dryField,
         return false;
     const bool isDry = outside(dry);
     const int column = (isDry ? plan_.dryIndex : plan_.wetIndex) + 1;
-    bad_ = true;
+    found_.bad = true;
     emptyColumns();
-    ++dataEvents_;
-    events_.push(ConvertEvent::Kind::BadField, column, recordLine_,
-                 FieldName(isDry, column) + shown(isDry ? dryField : wetField) +
-                     Say(" is no reading: readings are from -50 to 100 °C",
-                         " は読みではありません。読みは -50 ～ 100 ℃ です"));
+    ++found_.dataEvents;
+    found_.events.push(ConvertEvent::Kind::BadField, column, at_.recordLine,
+                       FieldName(isDry, column) + shown(isDry ? dryField : wetField) +
+                           Say(" is no reading: readings are from -50 to 100 °C",
+                               " は読みではありません。読みは -50 ～ 100 ℃ です"));
     return true;
 }
 
@@ -602,26 +596,26 @@ bool CsvConverter::outOfRange(double dry, double wet, std::string_view dryField,
 // message; the rows after them need no event.
 void CsvConverter::dataEvent()
 {
-    if (dataEvents_++ < 2)
-        events_.push(ConvertEvent::Kind::Data, 0, 0);
+    if (found_.dataEvents++ < 2)
+        found_.events.push(ConvertEvent::Kind::Data, 0, 0);
 }
 
 // The rows above saturation of a batch of events are one event, at its end.
 void CsvConverter::aboveSaturationEvent()
 {
-    if (aboveSaturation_ == 0)
+    if (found_.aboveSaturation == 0)
         return;
-    events_.push(ConvertEvent::Kind::AboveSaturation, 0, firstAboveSaturation_, {},
-                 aboveSaturation_);
-    aboveSaturation_ = 0;
+    found_.events.push(ConvertEvent::Kind::AboveSaturation, 0, found_.firstAboveSaturation, {},
+                       found_.aboveSaturation);
+    found_.aboveSaturation = 0;
 }
 
 void CsvConverter::replayEvents()
 {
     aboveSaturationEvent();
-    messages_.replay(events_, 0);
-    events_.clear();
-    dataEvents_ = 0;
+    messages_.replay(found_.events, 0);
+    found_.events.clear();
+    found_.dataEvents = 0;
 }
 
 void CsvConverter::compute(double dry, double wet)
@@ -651,8 +645,8 @@ void CsvConverter::compute(double dry, double wet)
             text = closeFigure(start, WriteRoundedText(start, q.humidityDeficit));
         }
         out_.commit(text);
-        if (wet > dry && aboveSaturation_++ == 0)
-            firstAboveSaturation_ = recordLine_;
+        if (wet > dry && found_.aboveSaturation++ == 0)
+            found_.firstAboveSaturation = at_.recordLine;
     } catch (const CalcFault &fault) {
         out_.truncate(mark);
         badRow(Say("cannot compute: ", "計算できません: ") + FaultName(fault.what()));
@@ -686,8 +680,8 @@ void CsvConverter::emptyColumns()
 // One message for the row, which still gets its (empty) result columns.
 void CsvConverter::badRow(const std::string &why)
 {
-    bad_ = true;
-    events_.push(ConvertEvent::Kind::Row, 0, recordLine_, why);
-    if (!skipping_)
+    found_.bad = true;
+    found_.events.push(ConvertEvent::Kind::Row, 0, at_.recordLine, why);
+    if (!at_.skipping)
         emptyColumns();
 }

@@ -60,13 +60,13 @@ public:
     // What has been converted so far; the caller writes it out and clears it.
     ByteBuffer &output() { return out_; }
     // True once a row could not be read or computed, or the input was refused.
-    bool hadBadRows() const { return bad_; }
+    bool hadBadRows() const { return found_.bad; }
     // True when the input is one the converter does not read (UTF-16): nothing of it is
     // written, and the rest of it need not be fed.
     bool refused() const { return refused_; }
     // Whether the first records have decided the separator, the columns and the dialect.
     bool started() const { return started_; }
-    std::uint64_t lines() const { return line_ - 1; }
+    std::uint64_t lines() const { return at_.line - 1; }
 
     // Whether what was fed so far ends at a record boundary, past the first record, with the
     // bytes of the record begun after it held in unconverted(): from here on, the input may go
@@ -86,7 +86,7 @@ public:
     // output is in output(), its events in events(), its lines counted in lines().
     void convertChunk(const char *data, std::size_t size, bool atEnd, bool inLongRecord,
                       const RecordScan &scan);
-    ConvertEvents &events() { return events_; }
+    ConvertEvents &events() { return found_.events; }
 
 private:
     void process(bool atEnd);
@@ -129,27 +129,38 @@ private:
 
     // The bytes being converted: buffer_ when fed, a caller's chunk otherwise.
     ByteBuffer buffer_;
-    const char *data_ = nullptr;
-    std::size_t size_ = 0;
-    std::size_t start_ = 0;
-    // How far the record at start_ has been scanned, and the scan's state there.
-    std::size_t scanned_ = 0;
-    RecordScan scan_;
+    // Where the conversion is in the bytes, and what it has found there; a chunk starts both
+    // afresh.
+    struct Cursor
+    {
+        const char *data = nullptr;
+        std::size_t size = 0;
+        std::size_t start = 0;
+        // How far the record at start has been scanned, and the scan's state there.
+        std::size_t scanned = 0;
+        RecordScan scan;
+        std::uint64_t line = 1;
+        std::uint64_t recordLine = 1;
+        // Inside a record too long to keep, passing it through.
+        bool skipping = false;
+        // The last line end was a CR: an LF right after it belongs to the same line end.
+        bool afterCr = false;
+    };
+    struct Findings
+    {
+        ConvertEvents events;
+        int dataEvents = 0;
+        // Rows with the wet bulb above the dry bulb since the last events were handed on.
+        std::uint64_t aboveSaturation = 0, firstAboveSaturation = 0;
+        bool bad = false;
+    };
+    Cursor at_;
+    Findings found_;
     RecordFields fields_{',', 0, 1};
     ByteBuffer out_;
-    ConvertEvents events_;
-    int dataEvents_ = 0;
-    // Rows with the wet bulb above the dry bulb since the last events were handed on.
-    std::uint64_t aboveSaturation_ = 0, firstAboveSaturation_ = 0;
-    std::uint64_t line_ = 1;
-    std::uint64_t recordLine_ = 1;
     bool started_ = false, firstDone_ = false;
-    bool skipping_ = false;
-    // The last line end was a CR: an LF right after it belongs to the same line end.
-    bool afterCr_ = false;
     bool refused_ = false;
     char forcedDelimiter_ = 0;
     char forcedMark_ = 0;
     bool forcedCharset_ = false;
-    bool bad_ = false;
 };
