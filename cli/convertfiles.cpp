@@ -85,6 +85,15 @@ struct Spread
 {
     int jobs = 1;
     std::size_t chunkBytes = ChunkBytes;
+    // The jobs were the default, not asked for.
+    bool byDefault = true;
+
+    // A file of a few chunks is converted before threads could be started for it: by default
+    // it takes one job, so that many small files go as fast as with --jobs 1.
+    int jobsFor(std::uint64_t size) const
+    {
+        return byDefault && size > 0 && size <= 4 * chunkBytes ? 1 : jobs;
+    }
 };
 
 // What has gone to the output of one input: whether it ends with a line end, and which line
@@ -113,7 +122,7 @@ struct OutputEnd
 // Streams one open input through a converter of its own. Among several inputs, each one's last
 // line ends with a line end, also where the input ended without one or a read cut it, so that
 // the next input's first line is a line of its own.
-Outcome ConvertOne(int fd, const std::string &name, const CalcOptions &options,
+Outcome ConvertOne(int fd, const std::string &name, std::uint64_t size, const CalcOptions &options,
                    const CalculationSettings &settings, Messages &messages, const Spread &spread)
 {
     const auto message = [&](const std::string &text) { messages.add(text); };
@@ -126,7 +135,8 @@ Outcome ConvertOne(int fd, const std::string &name, const CalcOptions &options,
         },
         message,
         [&](std::uint64_t bytes, std::uint64_t lines) { messages.progress(bytes, lines); }};
-    const ChunksResult result = ConvertStream(fd, converter, spread.jobs, spread.chunkBytes, sink);
+    const ChunksResult result =
+        ConvertStream(fd, converter, spread.jobsFor(size), spread.chunkBytes, sink);
     if (result.outputFailed)
         return Outcome::OutputFailed;
     if (options.operands.size() > 1 && end.wrote && !end.ended &&
@@ -175,6 +185,7 @@ Spread SpreadOf(const CalcOptions &options)
 {
     Spread spread;
     spread.jobs = options.jobs > 0 ? options.jobs : UsableCores();
+    spread.byDefault = options.jobs == 0;
     if (const char *bytes = std::getenv("WETRA_CALC_CHUNK_BYTES")) {
         const long long value = std::atoll(bytes);
         if (value > 0)
@@ -217,7 +228,7 @@ int ConvertFiles(const CalcOptions &options, const CalculationSettings &settings
             continue;
         }
         progress.start(name, size);
-        const Outcome outcome = ConvertOne(fd, name, options, settings, messages, spread);
+        const Outcome outcome = ConvertOne(fd, name, size, options, settings, messages, spread);
         messages.flush();
         if (!standardInput)
             ::close(fd);
