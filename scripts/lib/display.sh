@@ -3,7 +3,7 @@
 # started with a private home and working directory, and ways to find its windows and read
 # their state as the window manager sees it. Set WETRA_BIN, then source it.
 #
-#   e2e_start_display              Xvfb + openbox; exports DISPLAY
+#   e2e_start_display              Xvfb + openbox; exports DISPLAY; E2E_XVFB_PID is its Xvfb
 #   e2e_start_program [ARGS...]    starts $WETRA_BIN in $E2E_WORK; sets E2E_PID
 #   e2e_wait_window TITLE [SECS]   prints the id of the mapped window titled exactly TITLE
 #   e2e_no_window TITLE            fails when a mapped window is titled TITLE
@@ -85,6 +85,8 @@ e2e_try_display() {
     # shellcheck disable=SC2086
     Xvfb -displayfd 3 ${E2E_XVFB_SCREENS:--screen 0 1280x1024x24} -nolisten tcp 3>"$fifo" \
         >"$E2E_ROOT/xvfb.log" 2>&1 &
+    # The X server of the display in use (a try that failed leaves its own in E2E_PIDS).
+    E2E_XVFB_PID=$!
     e2e_track "$!"
     read -r -t 20 display <"$fifo" || return 1
     export DISPLAY=":$display"

@@ -48,7 +48,7 @@ wait_above() {
 # window on screen after a click shows that it has seen a move made before.
 to_compact() {
     e2e_click "$1" 85 10
-    sleep 0.5
+    e2e_until 20 e2e_menu_open || e2e_fail "the menu その他 did not open"
     e2e_click "$1" 100 58
 }
 COMPACT_ON_TOP=(22 86)
@@ -96,8 +96,7 @@ move_window "$compact" 200 300
 compact_frame=$(e2e_frame_position "$compact")
 e2e_click "$compact" "${COMPACT_ON_TOP[@]}"
 wait_above "$compact" no
-xvfb=${E2E_PIDS[0]%%:*}
-kill -TERM "$xvfb"
+kill -TERM "$E2E_XVFB_PID"
 e2e_wait_exit
 [ "$E2E_STATUS" = 1 ] || e2e_fail "display lost: exit status $E2E_STATUS"
 stored_at Top2 Left2 "$compact_frame"
