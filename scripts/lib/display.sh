@@ -213,3 +213,17 @@ e2e_menu_open() {
     done
     return 1
 }
+
+# Starts the accessibility bus on the session bus and turns accessibility on, as a screen reader
+# does when it starts: programs started after it open their accessibility to the bus.
+e2e_accessibility_on() {
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' \
+        >/dev/null 2>&1
+}
+e2e_start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_ROOT/at-spi.log" 2>&1 &
+    e2e_track "$!"
+    e2e_until 10 e2e_accessibility_on ||
+        e2e_fail "no accessibility bus: $(cat "$E2E_ROOT/at-spi.log")"
+}

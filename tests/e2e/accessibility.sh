@@ -11,16 +11,7 @@
 source "$(dirname "$0")/../../scripts/lib/display.sh"
 
 e2e_start_display
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_ROOT/at-spi.log" 2>&1 &
-e2e_track "$!"
-# As a screen reader does when it starts: applications then open their accessibility.
-for i in $(seq 100); do
-    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-        --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' \
-        >/dev/null 2>&1 && break
-    sleep 0.1
-done
-[ "$i" -lt 100 ] || e2e_fail "no accessibility bus: $(cat "$E2E_ROOT/at-spi.log")"
+e2e_start_accessibility_bus
 
 e2e_start_program
 main=$(e2e_wait_window "湿度計算 ( Wetra )")

@@ -57,15 +57,7 @@ stop_mozc() {
 trap 'ibus exit >/dev/null 2>&1; stop_mozc; e2e_cleanup' EXIT
 
 e2e_start_display
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_ROOT/at-spi.log" 2>&1 &
-e2e_track "$!"
-for i in $(seq 100); do
-    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-        --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' \
-        >/dev/null 2>&1 && break
-    sleep 0.1
-done
-[ "$i" -lt 100 ] || e2e_fail "no accessibility bus: $(cat "$E2E_ROOT/at-spi.log")"
+e2e_start_accessibility_bus
 
 ibus-daemon --xim --replace --panel=disable --daemonize 2>"$E2E_ROOT/ibus.log" ||
     e2e_fail "ibus-daemon did not start: $(cat "$E2E_ROOT/ibus.log")"
@@ -88,6 +80,8 @@ xdotool windowactivate --sync "$main"
 controls() { /usr/bin/python3 "$(dirname "$0")/atspi_read.py" "$E2E_PID" 20; }
 box_text() { controls | awk -F '\t' -v name="$1" '$1 == "text" && $2 == name { print $3 }'; }
 
+full_width_dry() { [ "$(box_text 乾球温度)" = "２５．５" ]; }
+
 # Mozc takes keys only once its engine is on and its server is up: until the dry bulb comes
 # back in full width, the typing is cleared and tried again.
 for try in 1 2 3 4 5; do
@@ -95,9 +89,7 @@ for try in 1 2 3 4 5; do
     xdotool key ctrl+a BackSpace
     xdotool type --delay 100 25.5
     xdotool key Return
-    sleep 0.5
-    [ "$(box_text 乾球温度)" = "２５．５" ] && break
-    sleep 1
+    e2e_until 2 full_width_dry && break
 done
 [ "$(box_text 乾球温度)" = "２５．５" ] ||
     e2e_fail "Mozc did not commit 25.5 in full width: $(controls) ibus: $(cat "$E2E_ROOT/ibus.log")"

@@ -21,15 +21,7 @@ for i in $(seq 200); do
 done
 [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || e2e_fail "weston did not start: $(cat "$E2E_ROOT/weston.log")"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_ROOT/at-spi.log" 2>&1 &
-e2e_track "$!"
-for i in $(seq 100); do
-    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-        --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' \
-        >/dev/null 2>&1 && break
-    sleep 0.1
-done
-[ "$i" -lt 100 ] || e2e_fail "no accessibility bus: $(cat "$E2E_ROOT/at-spi.log")"
+e2e_start_accessibility_bus
 
 # Started as from a Wayland desktop: no platform chosen, no X display.
 start_on_wayland() {
