@@ -39,7 +39,10 @@ struct Chunk
 
     ByteBuffer out;
     ConvertEvents events;
-    std::uint64_t lines = 0;
+    // Its line ends, counted before it is converted; its first line is line base + 1, known
+    // once the chunks before it are counted.
+    std::uint64_t lines = 0, base = 0;
+    bool counted = false, based = false;
     bool bad = false;
     bool done = false;
 };
@@ -136,7 +139,8 @@ public:
            const ChunkSink &sink)
         : fd_(fd), front_(front), jobs_(jobs), chunkBytes_(chunkBytes),
           target_(std::min(chunkBytes, std::size_t(1) << 14)), sink_(sink),
-          cutter_(front.delimiter()), bytesRead_(bytesRead)
+          cutter_(front.delimiter()), bytesRead_(bytesRead), nextBase_(front.lines()),
+          settled_(front.messages().settled())
     {
         waitForInput_ = !IsRegularDescriptor(fd);
         carry_.append(front.unconverted());
@@ -177,6 +181,7 @@ public:
         workReady_.notify_all();
         chunkFree_.notify_all();
         frontDone_.notify_all();
+        baseKnown_.notify_all();
         for (std::thread &thread : threads)
             thread.join();
         if (!started)
@@ -280,12 +285,13 @@ private:
     {
         chunk->size = size;
         chunk->atEnd = atEnd;
-        chunk->done = false;
+        chunk->done = chunk->counted = chunk->based = false;
         chunk->bytesThrough = bytesRead_ - carry_.size();
         {
             std::lock_guard lock(mutex_);
             todo_.push_back(chunk);
             order_.push_back(chunk);
+            unbased_.push_back(chunk);
             readerDone_ = atEnd;
         }
         workReady_.notify_one();
@@ -293,9 +299,15 @@ private:
             frontDone_.notify_one();
     }
 
-    // A worker: converts chunks as they come.
+    // A worker: converts chunks as they come. Once the messages before a chunk leave nothing
+    // to decide what its rows' messages say, the worker writes those messages out as whole
+    // lines, numbered from the chunk's first line, and the writer only copies them: a file of
+    // bad rows has one for every row. For that the worker counts the chunk's lines first and
+    // waits for the counts of the chunks before it, which their workers took earlier and count
+    // first too.
     void work(CsvConverter &converter)
     {
+        const std::string_view linePrefix = front_.messages().linePrefix();
         for (;;) {
             Chunk *chunk = nullptr;
             {
@@ -306,14 +318,30 @@ private:
                 chunk = todo_.front();
                 todo_.pop_front();
             }
+            const std::uint64_t lines = CountLineEnds({chunk->bytes.get(), chunk->size});
+            const bool asLines = !linePrefix.empty() && settled_.load();
+            bool based = false;
+            {
+                std::unique_lock lock(mutex_);
+                chunk->lines = lines;
+                chunk->counted = true;
+                based = giveBases();
+                if (asLines && !chunk->based) {
+                    baseKnown_.wait(lock, [&] { return stop_ || chunk->based; });
+                    if (stop_)
+                        return;
+                }
+            }
+            if (based)
+                baseKnown_.notify_all();
             // The chunk's own output buffer, used again, so that the threads hold no more.
             converter.output().swap(chunk->out);
             converter.output().clear();
             converter.convertChunk(chunk->bytes.get(), chunk->size, chunk->atEnd,
-                                   chunk->inLongRecord, chunk->scan, chunk->readError);
+                                   chunk->inLongRecord, chunk->scan, chunk->readError,
+                                   asLines ? linePrefix : std::string_view(), chunk->base);
             converter.output().swap(chunk->out);
             chunk->events.swap(converter.events());
-            chunk->lines = converter.lines();
             chunk->bad = converter.hadBadRows();
             bool front = false;
             {
@@ -325,6 +353,21 @@ private:
             if (front)
                 frontDone_.notify_one();
         }
+    }
+
+    // Under the lock: the counted chunks at the front of those without a base get theirs, in
+    // order. True when one did.
+    bool giveBases()
+    {
+        bool any = false;
+        while (!unbased_.empty() && unbased_.front()->counted) {
+            Chunk *chunk = unbased_.front();
+            unbased_.pop_front();
+            chunk->base = nextBase_;
+            nextBase_ += chunk->lines;
+            chunk->based = any = true;
+        }
+        return any;
     }
 
     // The writer, on the calling thread: the chunks in order.
@@ -345,7 +388,9 @@ private:
                 order_.pop_front();
             }
             result_.readFailed = result_.readFailed || !chunk->readError.empty();
-            front_.messages().replay(chunk->events, base);
+            front_.messages().replay(chunk->events, chunk->base);
+            if (!settled_.load() && front_.messages().settled())
+                settled_.store(true);
             base += chunk->lines;
             result_.badRows = result_.badRows || chunk->bad;
             resize(*chunk);
@@ -365,7 +410,7 @@ private:
     // to chunkBytes where rows bring few. The output does not depend on the chunks' sizes.
     void resize(const Chunk &chunk)
     {
-        constexpr std::size_t ManyEvents = 2048, SmallestChunk = 1 << 12;
+        constexpr std::size_t ManyEvents = 4096, SmallestChunk = 1 << 12;
         const std::size_t events = chunk.events.size();
         // Sized for three quarters of many by the last chunk's share of events, and sized
         // again only outside half of many to many: a chunk of the aimed size stays, and rows
@@ -422,8 +467,16 @@ private:
     // worker for a chunk to convert, the reader for a free chunk, the writer for the next one
     // in order.
     std::condition_variable workReady_, chunkFree_, frontDone_;
+    // A chunk's base has been given: a worker waits for its own.
+    std::condition_variable baseKnown_;
     std::vector<Chunk *> free_;
     std::deque<Chunk *> todo_, order_;
+    // The chunks in order that have no base yet, and the next chunk's base.
+    std::deque<Chunk *> unbased_;
+    std::uint64_t nextBase_;
+    // The messages so far have settled (ConvertMessages::settled): set by the writer, read by
+    // the workers when they take a chunk.
+    std::atomic<bool> settled_;
     bool readerDone_ = false, stop_ = false;
     ChunksResult result_;
 };

@@ -58,6 +58,13 @@ public:
         (void)WriteAllBytes(STDERR_FILENO, text_.data(), text_.size());
         text_.clear();
     }
+    // Lines already as the block holds them, written after it as they are.
+    void write(std::string_view lines)
+    {
+        flush();
+        progress_.clear();
+        (void)WriteAllBytes(STDERR_FILENO, lines.data(), lines.size());
+    }
     void progress(std::uint64_t bytes, std::uint64_t lines)
     {
         flush();
@@ -196,8 +203,9 @@ Outcome<bool> ConvertOne(const Input &input, const CalcOptions &options,
 {
     const auto message = [&](const std::string &text) { messages.add(text); };
     CsvConverter converter(settings, options, input.name(), message);
-    converter.messages().appendTo(messages.block(), "wetra-calc: ", Messages::BlockBytes,
-                                  [&] { messages.flush(); });
+    converter.messages().appendTo(
+        messages.block(), "wetra-calc: ", Messages::BlockBytes, [&] { messages.flush(); },
+        [&](std::string_view lines) { messages.write(lines); });
     OutputEnd end;
     const ChunkSink sink{
         [&](ByteBuffer &out) {

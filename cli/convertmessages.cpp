@@ -11,8 +11,24 @@ ConvertMessages::ConvertMessages(std::string name, Report report)
 {
 }
 
+std::size_t ConvertEvents::beginRow(std::uint64_t line)
+{
+    if (!toLines_)
+        return text_.size();
+    char digits[24];
+    const char *const end = std::to_chars(digits, digits + sizeof digits, lineBase_ + line).ptr;
+    const std::size_t at = lines_.size();
+    lines_.resize(at + linePrefix_.size() + std::size_t(end - digits) + 2);
+    char *out = std::copy(linePrefix_.begin(), linePrefix_.end(), lines_.data() + at);
+    out = std::copy(static_cast<const char *>(digits), end, out);
+    *out++ = ':';
+    *out = ' ';
+    return lines_.size();
+}
+
 void ConvertMessages::appendTo(std::string &block, std::string_view prefix, std::size_t limit,
-                               std::function<void()> full)
+                               std::function<void()> full,
+                               std::function<void(std::string_view)> write)
 {
     block_ = &block;
     blockPrefix_.assign(prefix);
@@ -20,6 +36,7 @@ void ConvertMessages::appendTo(std::string &block, std::string_view prefix, std:
     blockPrefix_ += ':';
     blockLimit_ = limit;
     blockFull_ = std::move(full);
+    blockWrite_ = std::move(write);
 }
 
 // "name:line: why", composed in one string kept from message to message or straight into the
@@ -56,6 +73,13 @@ void ConvertMessages::reportRow(std::uint64_t line, std::string_view why)
 
 void ConvertMessages::replay(const ConvertEvents &events, std::uint64_t base)
 {
+    if (const std::string &lines = events.lines(); !lines.empty()) {
+        // A few lines join the block; many go out as they are, after it, rather than be copied.
+        if (block_->size() + lines.size() < blockLimit_)
+            *block_ += lines;
+        else
+            blockWrite_(lines);
+    }
     for (const ConvertEvent &event : events.list()) {
         const std::string_view why = events.why(event);
         const auto located = [&] {

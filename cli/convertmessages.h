@@ -38,23 +38,52 @@ struct ConvertEvent
 
 // The events of a piece of input, their texts kept in one string: a piece of bad rows has an
 // event for every row, and the texts must not each be an allocation of their own.
+//
+// Where nothing before a piece decides what its messages about rows say, and its first line
+// is known, those messages are instead written out as lines (writeLines), each as the block of
+// messages holds it (ConvertMessages::appendTo): the threads that convert the pieces compose
+// them, and the one that writes the pieces in order only copies them. The other events are
+// kept as ever.
 class ConvertEvents
 {
 public:
+    // From now until clear(), the messages about rows go into lines(): prefix, the line
+    // (base + the event's line), ": ", the text and a line end.
+    void writeLines(std::string_view prefix, std::uint64_t base)
+    {
+        linePrefix_ = prefix;
+        lineBase_ = base;
+        toLines_ = true;
+    }
+    bool toLines() const { return toLines_; }
+
     // The text is kept as a terminal may show it (EscapedBytes).
     void push(ConvertEvent::Kind kind, int column, std::uint64_t line, std::string_view why = {},
               std::uint64_t count = 0)
     {
+        if (toLines_ && isRow(kind)) {
+            beginRow(line);
+            AppendEscapedBytes(lines_, why);
+            lines_ += '\n';
+            ++rowLines_;
+            return;
+        }
         const std::size_t at = text_.size();
         AppendEscapedBytes(text_, why);
         list_.push_back({kind, column, line, at, text_.size() - at, count});
     }
-    // An event whose text is composed in place, of pieces already as a terminal may show
-    // them: appended to text() from textAt on, then pushed with pushComposed.
-    std::string &text() { return text_; }
-    std::size_t textAt() const { return text_.size(); }
+    // A message about a row whose text is composed in place, of pieces already as a terminal
+    // may show them: begun with beginRow, appended to text() from what that returns on, then
+    // pushed with pushComposed.
+    std::size_t beginRow(std::uint64_t line);
+    std::string &text() { return toLines_ ? lines_ : text_; }
     void pushComposed(ConvertEvent::Kind kind, int column, std::uint64_t line, std::size_t whyAt)
     {
+        if (toLines_) {
+            lines_ += '\n';
+            ++rowLines_;
+            return;
+        }
         list_.push_back({kind, column, line, whyAt, text_.size() - whyAt, 0});
     }
     std::string_view why(const ConvertEvent &event) const
@@ -62,21 +91,41 @@ public:
         return std::string_view(text_).substr(event.whyAt, event.whyLength);
     }
     const std::vector<ConvertEvent> &list() const { return list_; }
-    std::size_t size() const { return list_.size(); }
+    const std::string &lines() const { return lines_; }
+    // How many events, those written as lines included.
+    std::size_t size() const { return list_.size() + rowLines_; }
     void clear()
     {
         list_.clear();
         text_.clear();
+        lines_.clear();
+        rowLines_ = 0;
+        toLines_ = false;
     }
     void swap(ConvertEvents &other) noexcept
     {
         list_.swap(other.list_);
         text_.swap(other.text_);
+        lines_.swap(other.lines_);
+        std::swap(rowLines_, other.rowLines_);
+        std::swap(toLines_, other.toLines_);
+        std::swap(linePrefix_, other.linePrefix_);
+        std::swap(lineBase_, other.lineBase_);
     }
 
 private:
+    static bool isRow(ConvertEvent::Kind kind)
+    {
+        return kind == ConvertEvent::Kind::BadField || kind == ConvertEvent::Kind::Row;
+    }
+
     std::vector<ConvertEvent> list_;
     std::string text_;
+    std::string lines_;
+    std::size_t rowLines_ = 0;
+    bool toLines_ = false;
+    std::string_view linePrefix_;
+    std::uint64_t lineBase_ = 0;
 };
 
 // The messages of one input, one line each: "name:line: why". The first data row's bad-field
@@ -95,10 +144,18 @@ public:
     // The messages about rows may instead go straight into a block of lines written as it
     // is, as a file of bad rows has one for every row: each then is prefix, the name
     // (escaped), ":", the line, ": ", the event's text and a line end, and full is called once
-    // the block holds limit bytes or more.
+    // the block holds limit bytes or more. write writes many lines written apart
+    // (ConvertEvents::writeLines), after what the block holds.
     void appendTo(std::string &block, std::string_view prefix, std::size_t limit,
-                  std::function<void()> full);
-    // Reports the events of a piece of input whose first line is line base + 1.
+                  std::function<void()> full, std::function<void(std::string_view)> write);
+    // What each line in the block begins with, before its line number; empty without a block.
+    std::string_view linePrefix() const { return blockPrefix_; }
+    // Whether the first data row has been reported, with nothing held: from here on, a row's
+    // message depends on nothing before it but its line.
+    bool settled() const { return dataSeen_ && pending_.empty(); }
+    // Reports the events of a piece of input whose first line is line base + 1: its lines
+    // first, if its messages about rows were written apart, then its other events, of which
+    // one about the whole input only ends a piece.
     void replay(const ConvertEvents &events, std::uint64_t base);
     // The input has ended: a message still held is reported, and the rows above saturation.
     void finish();
@@ -119,6 +176,7 @@ private:
     std::string blockPrefix_;
     std::size_t blockLimit_ = 0;
     std::function<void()> blockFull_;
+    std::function<void(std::string_view)> blockWrite_;
     int pendingColumn_ = 0;
     std::uint64_t aboveSaturation_ = 0, firstAboveSaturation_ = 0;
 };

@@ -171,11 +171,14 @@ std::unique_ptr<CsvConverter> CsvConverter::chunkConverter() const
 }
 
 void CsvConverter::convertChunk(const char *data, std::size_t size, bool atEnd, bool inLongRecord,
-                                const RecordScan &scan, std::string_view readError)
+                                const RecordScan &scan, std::string_view readError,
+                                std::string_view linePrefix, std::uint64_t base)
 {
     at_ = Cursor{data, size, 0, 0, inLongRecord ? scan : RecordScan(plan_.delimiter)};
     at_.skipping = inLongRecord;
     found_.reset();
+    if (!linePrefix.empty())
+        found_.events.writeLines(linePrefix, base);
     if (!readError.empty())
         cutShort(readError);
     else
@@ -597,8 +600,8 @@ void CsvConverter::fieldsRow(std::string_view dryField, std::string_view wetFiel
 void CsvConverter::badField(bool dry, std::string_view field)
 {
     const int column = (dry ? plan_.dryIndex : plan_.wetIndex) + 1;
+    const std::size_t at = found_.events.beginRow(at_.recordLine);
     std::string &text = found_.events.text();
-    const std::size_t at = found_.events.textAt();
     AppendFieldName(text, dry, column);
     appendShown(text, field);
     text += JapaneseMessages() ? " は数ではありません" : " is not a number";
@@ -673,8 +676,8 @@ bool CsvConverter::outOfRange(double dry, double wet, std::string_view dryField,
     found_.bad = true;
     emptyColumns();
     ++found_.dataEvents;
+    const std::size_t at = found_.events.beginRow(at_.recordLine);
     std::string &text = found_.events.text();
-    const std::size_t at = found_.events.textAt();
     AppendFieldName(text, isDry, column);
     appendShown(text, isDry ? dryField : wetField);
     text += JapaneseMessages() ? " は読みではありません。読みは -50 ～ 100 ℃ です"

@@ -96,9 +96,12 @@ public:
     // boundary or inside a record too long to keep; atEnd when the input ends with it. Its
     // output is in output(), its events in events(), its lines counted in lines(). A chunk
     // that a read error ended, at the end of the input, holds the error in readError, told as
-    // finish tells it.
+    // finish tells it. With a linePrefix, nothing before the chunk decides what the messages
+    // about its rows say, its first line is line base + 1, and those messages are written as
+    // lines (ConvertEvents::writeLines).
     void convertChunk(const char *data, std::size_t size, bool atEnd, bool inLongRecord,
-                      const RecordScan &scan, std::string_view readError = {});
+                      const RecordScan &scan, std::string_view readError = {},
+                      std::string_view linePrefix = {}, std::uint64_t base = 0);
     ConvertEvents &events() { return found_.events; }
 
 private:

@@ -232,6 +232,37 @@ std::size_t LastRecordEnd(std::string_view bytes, char delimiter)
     return LastRecordEndByQuotes(bytes, delimiter);
 }
 
+std::uint64_t CountLineEnds(std::string_view bytes)
+{
+    const char *p = bytes.data(), *const end = p + bytes.size();
+    // Every LF and CR, less the CRs that an LF follows.
+    std::uint64_t lfs = 0, crs = 0, crLfs = 0;
+    bool lastCr = false;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const unsigned l = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
+        const unsigned c = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)));
+        if ((l | c) == 0) {
+            lastCr = false;
+            continue;
+        }
+        lfs += unsigned(__builtin_popcount(l));
+        crs += unsigned(__builtin_popcount(c));
+        crLfs += unsigned(__builtin_popcount(c & (l >> 1))) + (lastCr && (l & 1));
+        lastCr = (c >> 15) != 0;
+    }
+#endif
+    for (; p < end; ++p) {
+        lfs += *p == '\n';
+        crs += *p == '\r';
+        crLfs += lastCr && *p == '\n';
+        lastCr = *p == '\r';
+    }
+    return lfs + crs - crLfs;
+}
+
 std::size_t UnquoteField(std::string_view content, std::size_t pos, char delimiter,
                          std::string &scratch)
 {

@@ -32,6 +32,10 @@ char DetectDelimiter(std::string_view start, bool commaIsPoint, std::size_t &rec
 // cut fast. Checked against RecordScan on random records.
 std::size_t LastRecordEnd(std::string_view bytes, char delimiter);
 
+// The line ends in bytes, inside quoted fields too, as the converter counts lines: LF, CR LF
+// as one, and a lone CR; a CR in the last byte counts as a lone one.
+std::uint64_t CountLineEnds(std::string_view bytes);
+
 // Unquotes the field that starts with a quote at pos into scratch; returns the position of the
 // delimiter after it, or npos at the end of the record.
 std::size_t UnquoteField(std::string_view content, std::size_t pos, char delimiter,

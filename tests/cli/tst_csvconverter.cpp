@@ -48,6 +48,23 @@ std::size_t LastEndByScan(std::string_view bytes, char delimiter)
     }
 }
 
+// The line ends in bytes, by RecordScan record after record: those inside each record's quoted
+// fields and the one that ends it.
+std::uint64_t LinesByScan(std::string_view bytes, char delimiter)
+{
+    const char *const end = bytes.data() + bytes.size();
+    std::uint64_t lines = 0;
+    for (const char *p = bytes.data();;) {
+        RecordScan scan(delimiter);
+        const char *const stop = scan.run(p, end);
+        lines += scan.lines();
+        if (stop == end)
+            return lines;
+        ++lines;
+        p = stop + 1 + (*stop == '\r' && stop + 1 < end && stop[1] == '\n');
+    }
+}
+
 } // namespace
 
 class TestCsvConverter : public QObject
@@ -167,7 +184,8 @@ private Q_SLOTS:
     // The chunk cut reads many records at once, 64 bytes at a time: on runs of random records
     // whose fields are quoted as a spreadsheet quotes them (quotes doubled inside) or not
     // quoted, with now and then a stray quote, it finds the last record end that RecordScan
-    // finds.
+    // finds. The line count that numbers a chunk's lines, sixteen bytes at a time, finds the
+    // line ends that RecordScan finds in and between the records.
     void lastRecordEndOnRandomRuns()
     {
         std::mt19937 random(4180);
@@ -194,8 +212,10 @@ private Q_SLOTS:
                 run += LineEnds[lineEnd(random)];
             }
             run.resize(run.size() - std::min(run.size(), std::size_t(odds(random) % 3)));
-            for (const char delimiter : {',', ';'})
+            for (const char delimiter : {',', ';'}) {
                 QCOMPARE(LastRecordEnd(run, delimiter), LastEndByScan(run, delimiter));
+                QCOMPARE(CountLineEnds(run), LinesByScan(run, delimiter));
+            }
         }
     }
 

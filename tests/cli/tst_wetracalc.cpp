@@ -1369,6 +1369,22 @@ void TestWetraCalc::laterRecordsAtAnyJobs_data()
                       "25,20,63.3,20,17.5,14.6,8.5\n")
         << QByteArray("wetra-calc: in.csv:3: the dry-bulb field (column 1) \"x\" is not a number\n"
                       "wetra-calc: in.csv:5: no field 2\n");
+    // The first ten records decide the dialect and are converted before any chunk; here the
+    // first data row, and its held message, come after them, in the chunks.
+    QByteArray noFields;
+    for (int line = 2; line <= 12; ++line)
+        noFields += "wetra-calc: in.csv:" + QByteArray::number(line) + ": no field 3\n";
+    QTest::newRow("a held message after eleven rows without the columns")
+        << QStringList{"--columns", "dry,wet"}
+        << "place,dry,wet\n" + Times("a\n", 11) + "b,x,20\nc,y,20\nd,25,20\n"
+        << small
+        << "place,dry,wet,relative_humidity\n" + Times("a,\n", 11) +
+               "b,x,20,\nc,y,20,\nd,25,20,63.3\n"
+        << noFields +
+               "wetra-calc: in.csv:13: the dry-bulb field (column 2) \"x\" is not a number "
+               "(--columns picks the dry and wet columns, by number or by the first line's "
+               "names: place, dry, wet)\n"
+               "wetra-calc: in.csv:14: the dry-bulb field (column 2) \"y\" is not a number\n";
     QTest::newRow("wet above dry: counted over every chunk, told once at the end")
         << QStringList{} << QByteArray("25,20\n20,25\nx,1\n20,25\n10,12\n") << small
         << QByteArray("25,20,63.3\n20,25,149.8\nx,1,\n20,25,149.8\n10,12,125.1\n")
