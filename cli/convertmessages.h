@@ -55,7 +55,6 @@ public:
         lineBase_ = base;
         toLines_ = true;
     }
-    bool toLines() const { return toLines_; }
 
     // The text is kept as a terminal may show it (EscapedBytes).
     void push(ConvertEvent::Kind kind, int column, std::uint64_t line, std::string_view why = {},
@@ -153,9 +152,9 @@ public:
     // Whether the first data row has been reported, with nothing held: from here on, a row's
     // message depends on nothing before it but its line.
     bool settled() const { return dataSeen_ && pending_.empty(); }
-    // Reports the events of a piece of input whose first line is line base + 1: its lines
-    // first, if its messages about rows were written apart, then its other events, of which
-    // one about the whole input only ends a piece.
+    // Reports the events of a piece of input whose first line is line base + 1. Where its
+    // messages about rows were written as lines, those go first, then its other events: an
+    // event about the whole input (a read error) comes only at the end of a piece.
     void replay(const ConvertEvents &events, std::uint64_t base);
     // The input has ended: a message still held is reported, and the rows above saturation.
     void finish();
