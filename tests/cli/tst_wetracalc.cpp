@@ -44,9 +44,16 @@ void RunToEnd(QProcess &process, const QStringList &args, const QByteArray *inpu
         }
         if (process.waitForFinished(60000))
             return;
+        // What had come tells whether the program was still at work or only its end was
+        // missed.
+        const qint64 out = process.readAllStandardOutput().size();
+        const qint64 err = process.readAllStandardError().size();
         process.kill();
         process.waitForFinished();
-        qWarning("wetra-calc did not finish within 60 s: %s", qPrintable(args.join(' ')));
+        qWarning("wetra-calc did not finish within 60 s, after %lld bytes of output and %lld of "
+                 "messages: %s",
+                 static_cast<long long>(out), static_cast<long long>(err),
+                 qPrintable(args.join(' ')));
     }
     qFatal("wetra-calc did not finish");
 }
