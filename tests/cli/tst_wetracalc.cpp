@@ -26,36 +26,41 @@ namespace {
 using Files = QMap<QString, QByteArray>;
 
 // Starts wetra-calc and waits for its end, giving it INPUT first where there is one. Under
-// wine about one run in thousands of this suite's never ends, whatever the row (the cause, wine's
-// or the program's, is not found yet); there such a run is stopped, told, and tried once more,
-// and its output is checked as any other. Elsewhere a run that does not end fails at once.
+// wine about one start in thousands fails at once ("Process failed to start: Internal error."),
+// when several suites start programs side by side: there such a start is told and tried once
+// more. A run that does not end, or a second failed start, fails the suite with what had come.
 void RunToEnd(QProcess &process, const QStringList &args, const QByteArray *input)
 {
 #ifdef _WIN32
-    constexpr int Tries = 2;
+    constexpr int Starts = 2;
 #else
-    constexpr int Tries = 1;
+    constexpr int Starts = 1;
 #endif
-    for (int i = 0; i < Tries; ++i) {
+    for (int start = 1;; ++start) {
         process.start(QStringLiteral(WETRA_CALC), args);
         if (input) {
             process.write(*input);
             process.closeWriteChannel();
         }
+        QElapsedTimer waited;
+        waited.start();
         if (process.waitForFinished(60000))
             return;
-        // What had come tells whether the program was still at work or only its end was
-        // missed.
+        const bool failedToStart = process.error() == QProcess::FailedToStart;
+        const QString why = process.errorString();
         const qint64 out = process.readAllStandardOutput().size();
         const qint64 err = process.readAllStandardError().size();
         process.kill();
         process.waitForFinished();
-        qWarning("wetra-calc did not finish within 60 s, after %lld bytes of output and %lld of "
-                 "messages: %s",
-                 static_cast<long long>(out), static_cast<long long>(err),
-                 qPrintable(args.join(' ')));
+        const QByteArray told = "wetra-calc did not finish: " + why.toUtf8() + ", after " +
+                                QByteArray::number(waited.elapsed()) + " ms, " +
+                                QByteArray::number(out) + " bytes of output and " +
+                                QByteArray::number(err) +
+                                " of messages: " + args.join(' ').toUtf8();
+        if (!failedToStart || start == Starts)
+            qFatal("%s", told.constData());
+        qWarning("%s", told.constData());
     }
-    qFatal("wetra-calc did not finish");
 }
 
 struct Run
