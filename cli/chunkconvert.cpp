@@ -373,7 +373,6 @@ private:
     // The writer, on the calling thread: the chunks in order.
     void write()
     {
-        std::uint64_t base = front_.lines();
         for (;;) {
             Chunk *chunk = nullptr;
             {
@@ -391,13 +390,12 @@ private:
             front_.messages().replay(chunk->events, chunk->base);
             if (!settled_.load() && front_.messages().settled())
                 settled_.store(true);
-            base += chunk->lines;
             result_.badRows = result_.badRows || chunk->bad;
             resize(*chunk);
             result_.outcome = sink_.write(chunk->out);
             if (!result_.outcome)
                 return;
-            sink_.progress(chunk->bytesThrough, base);
+            sink_.progress(chunk->bytesThrough, chunk->base + chunk->lines);
             const bool last = chunk->atEnd;
             give(chunk);
             if (last)

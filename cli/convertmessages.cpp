@@ -11,18 +11,29 @@ ConvertMessages::ConvertMessages(std::string name, Report report)
 {
 }
 
+namespace {
+
+// Appends the start of a message line, "prefix" then "line: ", with one growth of out and plain
+// copies: a file of bad rows has a message for every row.
+void AppendLineStart(std::string &out, std::string_view prefix, std::uint64_t line)
+{
+    char digits[24];
+    const char *const end = std::to_chars(digits, digits + sizeof digits, line).ptr;
+    const std::size_t at = out.size();
+    out.resize(at + prefix.size() + std::size_t(end - digits) + 2);
+    char *p = std::copy(prefix.begin(), prefix.end(), out.data() + at);
+    p = std::copy(static_cast<const char *>(digits), end, p);
+    *p++ = ':';
+    *p = ' ';
+}
+
+} // namespace
+
 std::size_t ConvertEvents::beginRow(std::uint64_t line)
 {
     if (!toLines_)
         return text_.size();
-    char digits[24];
-    const char *const end = std::to_chars(digits, digits + sizeof digits, lineBase_ + line).ptr;
-    const std::size_t at = lines_.size();
-    lines_.resize(at + linePrefix_.size() + std::size_t(end - digits) + 2);
-    char *out = std::copy(linePrefix_.begin(), linePrefix_.end(), lines_.data() + at);
-    out = std::copy(static_cast<const char *>(digits), end, out);
-    *out++ = ':';
-    *out = ' ';
+    AppendLineStart(lines_, linePrefix_, lineBase_ + line);
     return lines_.size();
 }
 
@@ -40,33 +51,20 @@ void ConvertMessages::appendTo(std::string &block, std::string_view prefix, std:
 }
 
 // "name:line: why", composed in one string kept from message to message or straight into the
-// block: a file of bad rows has a message for every row.
+// block, as the lines a chunk's worker writes (ConvertEvents::beginRow) are.
 void ConvertMessages::reportRow(std::uint64_t line, std::string_view why)
 {
-    char digits[24];
-    const std::string_view number(
-        digits, std::size_t(std::to_chars(digits, digits + sizeof digits, line).ptr - digits));
     if (block_) {
-        // One growth of the block and plain copies: a file of bad rows composes a message for
-        // every row on the one thread that writes them, in order.
-        std::string &block = *block_;
-        const std::size_t at = block.size();
-        block.resize(at + blockPrefix_.size() + number.size() + 2 + why.size() + 1);
-        char *out = block.data() + at;
-        out = std::copy(blockPrefix_.begin(), blockPrefix_.end(), out);
-        out = std::copy(number.begin(), number.end(), out);
-        *out++ = ':';
-        *out++ = ' ';
-        out = std::copy(why.begin(), why.end(), out);
-        *out = '\n';
-        if (block.size() >= blockLimit_)
+        AppendLineStart(*block_, blockPrefix_, line);
+        *block_ += why;
+        *block_ += '\n';
+        if (block_->size() >= blockLimit_)
             blockFull_();
         return;
     }
     line_.assign(name_);
     line_ += ':';
-    line_ += number;
-    line_ += ": ";
+    AppendLineStart(line_, {}, line);
     line_ += why;
     report_(line_);
 }
